@@ -1,0 +1,30 @@
+// The interaction modes: what a press on the canvas does.
+#pragma once
+
+enum class Mode {
+    JOYSTICK = 0,
+    ZOOM = 1,
+    SELECT = 2,
+    DRAW_LINE = 3,
+    DRAW_DASHED_LINE = 4,
+    DRAW_DIMENSION_LINE = 5,
+    DRAW_WALL = 6,
+    ATTRIBUTE_EDIT = 7,
+    DRAW_DOOR = 8,
+    DRAW_WINDOW = 9,
+    DRAW_TEXT = 10,
+    DRAW_FURNITURE = 11,
+    TAKE_PHOTO = 12,
+    PREFS_MODE = 13,
+    DRAW_SQUARE = 14,
+    DRAW_SQUARE_WALL = 15,
+    DRAW_FREEHAND = 16,
+    DRAW_SQUARE_FOOTAGE = 17,
+    RECORD_AUDIO = 18,
+    DRAW_CIRCLE = 19,
+    DRAW_QUARTER_ARC = 20,
+    DRAW_CUSTOM = 21,
+    DRAW_STAIRS = 22,
+    SUB_SHELF = 23,
+    DRAW_FREESHAPE = 24,
+};

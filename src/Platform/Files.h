@@ -1,0 +1,36 @@
+// The disk. A file is addressed as a folder and one file name; any other name is refused here.
+#pragma once
+
+#include "Platform/Handle.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <optional>
+
+enum class Folder { documents, storage, pictures };
+
+class Files {
+public:
+    static inline Files* files = nullptr;
+
+    /// Where the folders lie. Each is made by the first write into it.
+    struct Locations {
+        QString documents, storage, pictures;
+        static Locations standard();
+    };
+    explicit Files(Locations locations) : locations_(std::move(locations)) {}
+
+    static bool is_file_name(const QString& name);
+
+    bool exists(Folder folder, const QString& name) const;
+    std::optional<QByteArray> read(Folder folder, const QString& name) const;
+    /// Atomic: whatever happens, the file holds the old bytes or the new ones.
+    [[nodiscard]] bool write(Folder folder, const QString& name, const QByteArray& bytes);
+
+private:
+    QString path(Folder folder) const;
+
+    Handle<Files> handle_{files, this};
+    Locations locations_;
+};

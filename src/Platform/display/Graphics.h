@@ -1,0 +1,70 @@
+// The retained vector drawing of one node: a list of paths, each with its stroke and its fill.
+#pragma once
+
+#include <QPainterPath>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class Node;
+class QPainter;
+
+/// 0xRRGGBB. Bits above these are ignored, so colour arithmetic wraps.
+using Color = std::uint32_t;
+
+enum class Caps : std::uint8_t { none, round };
+enum class Joints : std::uint8_t { bevel, miter, round };
+
+struct Stroke {
+    double width = 0; ///< 0 is a hairline: one screen pixel at every zoom, which is also the least any stroke shows
+    Color color = 0;
+    double alpha = 1;
+    Caps caps = Caps::round;
+    Joints joints = Joints::round;
+    /// Above 0, the stroke is painted in a repeating gradient that starts at the node's origin and runs along
+    /// `dash_angle` (radians): clear in the first half of each period, in colour in the second.
+    double dash_period = 0;
+    double dash_angle = 0;
+};
+
+struct Fill {
+    Color color = 0;
+    double alpha = 1;
+};
+
+class Graphics {
+public:
+    explicit Graphics(Node& owner) : owner_(owner) {}
+
+    void clear();
+    bool empty() const { return items_.empty(); }
+    void stroke(QPainterPath path, const Stroke& stroke) { draw(std::move(path), stroke, {}); }
+    void fill(QPainterPath path, const Fill& fill) { draw(std::move(path), {}, fill); }
+    /// The fill, then the stroke over it.
+    void draw(QPainterPath path, std::optional<Stroke> stroke, std::optional<Fill> fill);
+
+private:
+    struct Item {
+        QPainterPath path;
+        std::optional<Stroke> stroke;
+        std::optional<Fill> fill;
+    };
+
+    Node& owner_;
+    std::vector<Item> items_;
+};
+
+/// The everyday paths.
+namespace Shapes {
+QPainterPath line(QPointF from, QPointF to);
+QPainterPath polyline(std::initializer_list<QPointF> points);
+QPainterPath polygon(std::initializer_list<QPointF> corners);
+QPainterPath curve(QPointF from, QPointF control, QPointF to);
+QPainterPath rect(const QRectF& box);
+QPainterPath round_rect(const QRectF& box, double radius);
+QPainterPath ellipse(const QRectF& box);
+QPainterPath circle(QPointF centre, double radius);
+/// A horizontal and a vertical line through `centre`, each reaching `reach` to either side.
+QPainterPath cross(QPointF centre, double reach);
+} // namespace Shapes
