@@ -18,7 +18,11 @@ struct App {
     Signal<> return_to_select;       ///< a stroke or placement is over: the select tool takes over
     Signal<> scheme_changed;
 
+    /// The next DXF handle: 2, 4, 6 and so on, through all the exports of a run.
+    int ent_count() { return last_dxf_handle_ += 2; }
+
 private:
+    int last_dxf_handle_ = 0;
     Handle<App> handle_{app, this};
 };
 
