@@ -4,6 +4,9 @@
 #include "Platform/Handle.h"
 #include "Platform/display/Node.h"
 
+#include <functional>
+#include <memory>
+
 class Sprite_Sheet {
 public:
     static inline Sprite_Sheet* ui_bitmap = nullptr;
@@ -12,9 +15,16 @@ public:
     ~Sprite_Sheet();
 
     /// A block of the sheet at `density` pixels to the unit; drawn when first asked for, then kept.
-    const QImage& cell(const QRect& rect, double density);
+    QImage cell(const QRect& rect, double density);
+
+    /// Has `paint` draw the cell `rect`, in units from the cell's top left corner, whenever its picture is needed.
+    /// It serves that very rectangle only, so provided cells may overlap each other and the sources.
+    void provide(QRect rect, std::function<void(QPainter&)> paint);
 
 private:
+    struct Artwork;
+
+    std::unique_ptr<Artwork> artwork_;
     Handle<Sprite_Sheet> handle_{ui_bitmap, this};
 };
 
