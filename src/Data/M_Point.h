@@ -1,0 +1,32 @@
+// An element's registry of the points that ride on its body: doors, windows and the ends of T-junctions.
+#pragma once
+
+#include <vector>
+
+class A_Point;
+class Line;
+
+class M_Point {
+public:
+    explicit M_Point(Line& line) : line_(line) {}
+
+    /// Takes `point` out of the registry that holds it; answers whether one did.
+    static bool remove_from_all_lines(A_Point& point);
+
+    /// `position` is 0 at the element's start and 1 at its end.
+    void add_m_point(A_Point& point, double position);
+    /// Moves every registered point to its place on the element, and so on for what rides on their elements.
+    void redraw_m_points();
+    void delete_all_m_points();
+
+private:
+    struct Rider {
+        A_Point* point;
+        double position;
+    };
+
+    void carry_riders();
+
+    Line& line_;
+    std::vector<Rider> riders_;
+};

@@ -1,0 +1,54 @@
+// The open drawings, of which the current one is on the screen, and what they announce to the rest of the program.
+#pragma once
+
+#include "Data/Drawing.h"
+
+class Open_Drawings {
+public:
+    static inline Open_Drawings* open_drawings = nullptr;
+
+    Open_Drawings() = default;
+    ~Open_Drawings();
+
+    /// In thumbnail order.
+    const std::vector<std::unique_ptr<Drawing>>& drawings() const { return drawings_; }
+    std::size_t index_of(const Drawing& drawing) const;
+    bool full() const;
+    /// "Drawing_1.velbrim" and so on; never the same twice in a run.
+    QString next_default_name();
+
+    /// Opens an empty drawing as the current one. With too many open it says so, and answers null.
+    Drawing* new_drawing();
+    void select(Drawing& drawing);
+    /// Closes without asking, unless it is the only one. The drawing is destroyed after the event.
+    void delete_drawing(Drawing& drawing);
+    /// Puts an empty drawing of the same name in its place, without asking.
+    void clear_drawing(Drawing& drawing);
+
+    Signal<Drawing&> opened;  ///< it is in the list, but not yet current
+    Signal<Drawing&> closing; ///< it has left the list: let go of it and of everything in it
+    Signal<Drawing&> current_changed;
+    Signal<Line&> element_made; ///< once its type and end points are set
+    Signal<A_Point&> point_made;
+    Signal<Element&> selected;
+    Signal<Element&> de_selected;
+
+    // The counters behind default names run on through all drawings.
+    int line_count = 0;
+    int dimension_line_count = 1;
+    int point_count = 0;
+
+private:
+    Drawing& open_at(std::size_t index, QString name);
+    void close(Drawing& drawing);
+
+    Handle<Open_Drawings> handle_{open_drawings, this};
+    std::vector<std::unique_ptr<Drawing>> drawings_;
+    std::vector<std::unique_ptr<Drawing>> closed_; ///< until the event that closed them ends
+    Connection on_event_end_;
+    int drawing_count_ = 0;
+};
+
+inline Open_Drawings& open_drawings() {
+    return *Open_Drawings::open_drawings;
+}

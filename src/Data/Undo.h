@@ -1,0 +1,79 @@
+// A drawing's undo and redo stream. An edit is applied first and then handed over as a record: any small value with
+// a `kind`, an `undo()` and a `redo()`. The common ones are in Undo_Records.h.
+#pragma once
+
+#include "Platform/Signal.h"
+
+class Undo {
+public:
+    enum Kind {
+        DRAW_LINE = 1,
+        DRAW_DASHED_LINE = 2,
+        DRAW_DIMENSION_LINE = 3,
+        DRAW_WALL = 4,
+        DRAW_SQUARE = 5,
+        DRAW_SQUARE_WALL = 6,
+        DRAW_DOOR = 7,
+        DRAW_WINDOW = 8,
+        DRAW_TEXT = 9,
+        COPY = 10,
+        DELETE = 11,
+        MOVE_POINT = 12,
+        HARD_MERGE = 13,
+        UNMERGE = 14,
+        MOVE_LINE = 15,
+        NUDGE = 16,
+        ADJUST_ANGLE = 17,
+        MOVE_LINE_NO_SNAP = 18,
+        ADJUST_LENGTH = 19,
+        ADJUST_LINE_WIDTH = 20,
+        ADJUST_DASH_SIZE = 21,
+        ADJUST_EXTENSION_SIZE = 22,
+        ADJUST_WALL_THICKNESS = 23,
+        FLIP = 24,
+        IS_MIRRORED = 25,
+        CHANGE_DOOR_TYPE = 26,
+        CHANGE_WINDOW_TYPE = 27,
+        ADJUST_TEXT = 28,
+        TAKE_PHOTO = 29,
+        DRAW_FURNITURE = 30,
+        RECORD_AUDIO = 31,
+        ADJUST_DRAWING_SCALE = 32,
+        RE_CENTER = 33,
+        DRAW_STAIRS = 34,
+    };
+
+    /// Records an edit, and drops whatever could have been redone.
+    template <class Record>
+    void add_command(Record record) {
+        add(std::make_unique<Command_Of<Record>>(std::move(record)));
+    }
+    /// Each answers whether there was a record to replay.
+    bool undo();
+    bool redo();
+    /// Of the records that can be undone, oldest first.
+    std::vector<Kind> kinds() const;
+
+    Signal<> changed; ///< a record was added or replayed
+
+private:
+    struct Command {
+        virtual ~Command() = default;
+        virtual Kind kind() const = 0;
+        virtual void undo() = 0;
+        virtual void redo() = 0;
+    };
+    template <class Record>
+    struct Command_Of final : Command {
+        explicit Command_Of(Record value) : record(std::move(value)) {}
+        Kind kind() const override { return record.kind; }
+        void undo() override { record.undo(); }
+        void redo() override { record.redo(); }
+        Record record;
+    };
+
+    void add(std::unique_ptr<Command> command);
+
+    std::vector<std::unique_ptr<Command>> stream_;
+    std::size_t count_ = 0; ///< the records below this place are done, the others undone
+};

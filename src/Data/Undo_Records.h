@@ -1,0 +1,131 @@
+// The undo records of the edits that elements carry out themselves.
+#pragma once
+
+#include "Data/Undo.h"
+#include "Data/elements/Dashed_Line.h"
+#include "Data/elements/Dimension_Line.h"
+#include "Data/elements/Freehand.h"
+
+#include <array>
+
+namespace Records {
+
+/// An element was drawn, placed or copied.
+struct Made {
+    Undo::Kind kind;
+    Line* element;
+    void undo() const { element->delete_element(); }
+    void redo() const { element->un_delete_element(); }
+};
+
+/// A side that stood there already is null.
+struct Made_Square {
+    Undo::Kind kind;
+    std::array<Line*, 4> sides;
+    void undo() const;
+    void redo() const;
+};
+
+/// Holds `elements_to_delete()` of the selection, taken before the delete.
+struct Deleted {
+    static constexpr auto kind = Undo::DELETE;
+    std::vector<Line*> elements;
+    void undo() const;
+    void redo() const;
+};
+
+struct Hard_Merged {
+    static constexpr auto kind = Undo::HARD_MERGE;
+    A_Point* point;
+    void undo() const { point->merge.unmerge(); }
+    void redo() const { point->merge.hard_merge(); }
+};
+
+struct Unmerged {
+    static constexpr auto kind = Undo::UNMERGE;
+    A_Point* point;
+    void undo() const { point->merge.hard_merge(); }
+    void redo() const { point->merge.unmerge(); }
+};
+
+struct Nudged {
+    static constexpr auto kind = Undo::NUDGE;
+    Element* element;
+    QPoint step;
+    void undo() const { element->nudge(-step); }
+    void redo() const { element->nudge(step); }
+};
+
+/// A path was dragged, or its offset typed. Unlike a nudge, that need not be by whole units.
+struct Path_Moved {
+    static constexpr auto kind = Undo::NUDGE;
+    Freehand* path;
+    QPointF before, after;
+    void undo() const { path->set_offset(before); }
+    void redo() const { path->set_offset(after); }
+};
+
+struct Turned {
+    static constexpr auto kind = Undo::ADJUST_ANGLE;
+    Element* element;
+    double for_undo, for_redo;
+    bool start, absolute;
+    void undo() const { element->adjust_angle(for_undo, start, absolute); }
+    void redo() const { element->adjust_angle(for_redo, start, absolute); }
+};
+
+struct Point_Move {
+    A_Point* point;
+    QPointF before, after;
+};
+
+struct Moved_Without_Snap {
+    static constexpr auto kind = Undo::MOVE_LINE_NO_SNAP;
+    Point_Move s, e;
+    void undo() const { s.point->move_to(s.before), e.point->move_to(e.before); }
+    void redo() const { s.point->move_to(s.after), e.point->move_to(e.after); }
+};
+
+struct Length_Set {
+    static constexpr auto kind = Undo::ADJUST_LENGTH;
+    Line* element;
+    double before, after;
+    bool start;
+    void undo() const { element->adjust_length(before, start); }
+    void redo() const { element->adjust_length(after, start); }
+};
+
+/// One field was set and the element drawn again.
+template <Undo::Kind Kind, class Owner, class Value, Value Owner::*field>
+struct Field_Set {
+    static constexpr auto kind = Kind;
+    Owner* element;
+    Value before, after;
+    void undo() const { set(before); }
+    void redo() const { set(after); }
+    void set(Value value) const {
+        element->*field = value;
+        element->draw();
+    }
+};
+using Line_Width_Set = Field_Set<Undo::ADJUST_LINE_WIDTH, Line, int, &Line::line_width>;
+using Wall_Thickness_Set = Field_Set<Undo::ADJUST_WALL_THICKNESS, Line, int, &Line::wall_thickness>;
+using Dash_Size_Set = Field_Set<Undo::ADJUST_DASH_SIZE, Dashed_Line, double, &Dashed_Line::dash_size>;
+
+/// Holds what the sizes really changed by, which is less than was asked for where one was held at 0.
+struct Extensions_Changed {
+    static constexpr auto kind = Undo::ADJUST_EXTENSION_SIZE;
+    Dimension_Line* element;
+    int s_change, e_change;
+    void undo() const { element->adjust_extension(-s_change, -e_change); }
+    void redo() const { element->adjust_extension(s_change, e_change); }
+};
+
+struct Flipped {
+    static constexpr auto kind = Undo::FLIP;
+    Line* element;
+    void undo() const { element->flip(); }
+    void redo() const { element->flip(); }
+};
+
+} // namespace Records

@@ -1,0 +1,18 @@
+// A circle about `s` through `e`.
+#pragma once
+
+#include "Data/elements/Line.h"
+
+class Circle : public Line {
+public:
+    using Line::Line;
+
+    double rad() const;
+    void paint() override;
+    void redraw_hit_area() override;
+    void draw_guides(Graphics& guides) const override;
+    QString paint_dxf() const override;
+
+protected:
+    void type_init() override;
+};

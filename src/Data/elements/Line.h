@@ -1,0 +1,122 @@
+// A plain line, and the base of every element: two end points, a stroke, a length label, and the operations by
+// which elements are edited, stored and exported whatever their kind.
+#pragma once
+
+#include "Data/A_Point.h"
+#include "Data/Length_Label.h"
+#include "Data/M_Point.h"
+
+#include <QJsonObject>
+
+class DXFEncoder;
+
+class Line : public Element {
+public:
+    explicit Line(Drawing& drawing);
+
+    /// Enters the element in its drawing, merges its ends where element snapping is on, draws and selects it.
+    virtual void init(QPoint start, QPoint end);
+    /// Derives the geometry from the end points and repaints. Does nothing while they coincide.
+    virtual void draw();
+    void paint() override;
+    virtual void redraw_hit_area();
+    void draw_guides(Graphics& guides) const override;
+    /// Takes the colours of the scheme in force, and hides a fading label.
+    virtual void apply_scheme();
+
+    void select() override;
+    void de_select() override;
+    void lock() override;
+    void unlock() override;
+
+    void nudge(QPoint step) override;
+    void adjust_angle(double degrees, bool start = true, bool absolute = false) override;
+    virtual void adjust_length(double new_length, bool start = true);
+    virtual void flip();
+    /// Called while the drawing still has the old scale factor; the drawing draws every element afterwards.
+    virtual void rescale(int new_scale);
+
+    /// Soft, so that undo can bring the element back.
+    void delete_element();
+    void un_delete_element();
+    bool is_deleted() const { return parent() == nullptr; }
+    std::vector<Line*> elements_to_delete() override { return {this}; }
+
+    void paint_label();
+    /// Hides the label at once, unless it is always on.
+    void length_label_off();
+
+    virtual QJsonObject record() const;
+    QString get_json_object() const;
+    virtual QString block_dxf() { return {}; }
+    virtual QString paint_dxf() const;
+    static QString arrowhead_block();
+
+    /// For `Merge`: the end that is `from` becomes `to`.
+    void replace_end(A_Point& from, A_Point& to);
+    /// For `Merge`: the point that the element had at this end before any merge.
+    A_Point& point_before_merge(const A_Point& end) const;
+
+    Signal<> line_adjusted; ///< after every `draw`
+
+    A_Point* s = nullptr;
+    A_Point* e = nullptr;
+    QPointF c;            ///< the centre
+    double angle_rad = 0; ///< `angle` in radians
+    double length = 0;    ///< rounded
+    int scale = 1;        ///< the drawing's scale factor when the element was made or last rescaled
+    int line_width = 1;
+    int wall_thickness = 1;
+    bool has_s_arrow = false, has_e_arrow = false;
+    Label_Status label_status = Label_Status::LABEL_FADE;
+    /// Set by `draw` until the gesture ends; an element so marked catches no points.
+    bool can_be_merged_with = false;
+    M_Point m_points{*this};
+
+protected:
+    /// Makes the end points and enters the element in the drawing's list and in `layer`.
+    void enter_drawing(Node& layer, QPointF start, QPointF end);
+    /// Sets the type, also on both ends, and the name, then announces the element.
+    void set_identity(Element_Type new_type, const QString& new_name);
+    /// The prefix followed by the running element count.
+    static QString numbered(const QString& prefix);
+    /// A kind's share of `init`. It calls `set_identity`.
+    virtual void type_init();
+    virtual void type_delete_element() {}
+    virtual void type_un_delete_element() {}
+    /// Whether undoing a delete puts the element back at its old place in the list, rather than at the end.
+    virtual bool keeps_its_place() const { return false; }
+    virtual void on_point_move(A_Point&) { draw(); }
+
+    Stroke stroke(Joints joints = Joints::bevel) const;
+    /// Adds the arrowheads to the element's drawing.
+    void paint_arrows();
+    /// Made on first use.
+    Length_Label& length_label();
+    virtual double label_length() const { return length; }
+    /// Where the label's top stands across the element; `upright` is the unturned label of a leftward element.
+    virtual double label_top(double height, bool upright) const;
+
+    void write_dxf_arrows(DXFEncoder& dxf) const;
+    QString paint_dxf_label() const;
+    static void write_dxf_segment(DXFEncoder& dxf, QPointF from, QPointF to);
+    static void write_dxf_circle(DXFEncoder& dxf, QPointF centre, double radius);
+    /// A quadratic curve as a polyline; `z` is the text of its z values.
+    static void write_dxf_curve(DXFEncoder& dxf, QPointF from, QPointF control, QPointF to, const QString& z);
+
+private:
+    struct End {
+        A_Point* own = nullptr;
+        Connection on_move, on_move_done;
+    };
+
+    void attach(End& end, A_Point& point);
+    void set_locked(bool locked);
+    double arrow_scale() const { return 1 + 0.3 * line_width; }
+    QString label_text() const;
+
+    End s_end_, e_end_;
+    Node* layer_ = nullptr;
+    std::size_t index_ = 0; ///< the place in the drawing's list at the last delete
+    std::unique_ptr<Length_Label> length_label_;
+};

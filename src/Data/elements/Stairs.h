@@ -1,0 +1,20 @@
+// A flight of stairs from its foot at `s`, with a tread every 24 units of its scale.
+#pragma once
+
+#include "Data/elements/Outlined_Line.h"
+
+class Stairs : public Outlined_Line {
+public:
+    using Outlined_Line::Outlined_Line;
+
+    void paint() override;
+    QString paint_dxf() const override;
+
+protected:
+    void type_init() override;
+
+private:
+    /// The segment across the flight through a point of its centre line.
+    QLineF across(QPointF centre) const;
+    std::vector<QLineF> treads() const;
+};

@@ -1,0 +1,34 @@
+// The base of the elements placed at one point: doors, windows, catalogue symbols, text labels and notes.
+// The glyph is drawn in the element's own frame, with its origin at `s` and its x axis along `angle`.
+#pragma once
+
+#include "Data/elements/Line.h"
+
+class Symbol : public Line {
+public:
+    explicit Symbol(Drawing& drawing);
+
+    void init(QPoint start, QPoint end) override;
+    void draw() override;
+    /// Turns the glyph, not the element.
+    void adjust_angle(double degrees, bool start = true, bool absolute = false) override;
+    double own_angle() const override { return sub_rotation.rotation(); }
+    void rescale(int new_scale) override;
+    void flip() override;
+    void mirror();
+    void draw_guides(Graphics&) const override {}
+    QString paint_dxf() const override { return {}; }
+
+    /// One step of a drag that puts the start point at `position`.
+    virtual void move_line(QPointF position);
+
+    double s_width = 0; ///< the span from `s` to `e`
+    int is_mirrored = 0; ///< 0 or 1: the end that carries the hinge
+    int is_flipped = 1;  ///< 1 or -1: the face of the wall that the glyph opens to
+    Node sub_rotation;   ///< turns the glyph on top of `angle`
+    Node drawing;        ///< the glyph's canvas, inside `sub_rotation`; it holds the hit area
+
+protected:
+    bool keeps_its_place() const override { return true; }
+    void on_point_move(A_Point& point) override;
+};
