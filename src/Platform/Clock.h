@@ -17,8 +17,10 @@ class Clock {
 public:
     static inline Clock* clock = nullptr;
 
+    ~Clock();
+
     Milliseconds now() const { return now_; }
-    /// Moves time on, firing the timers that fall due in their order.
+    /// Moves time on, firing the timers that fall due in their order. Each tick is one event.
     void advance(Milliseconds time);
     /// Time until the next timer or deferred call, or none while nothing waits.
     std::optional<Milliseconds> time_to_next() const;
@@ -33,9 +35,12 @@ private:
     friend class Timer;
     using Queue = std::multimap<Milliseconds, Timer*>;
 
+    void fire(Timer& timer);
+
     Handle<Clock> handle_{clock, this};
     Milliseconds now_{0};
     Queue queue_;
+    Timer* ticking_ = nullptr; // cleared if a listener resets or destroys that timer
     std::vector<std::function<void()>> deferred_;
 };
 
@@ -45,7 +50,7 @@ public:
     explicit Timer(Milliseconds interval, int repeat_count = 0) : interval_(interval), repeat_count_(repeat_count) {}
     ~Timer() { reset(); }
 
-    /// Does nothing while running.
+    /// Does nothing while running. A timer that has completed counts afresh.
     void start();
     /// Stops, and forgets the ticks counted.
     void reset();
@@ -58,6 +63,10 @@ public:
 
 private:
     friend class Clock;
+
+    void schedule();
+    void unschedule();
+    bool finished() const { return repeat_count_ > 0 && current_count_ >= repeat_count_; }
 
     Milliseconds interval_;
     int repeat_count_;

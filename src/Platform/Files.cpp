@@ -1,0 +1,42 @@
+#include "Platform/Files.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+Files::Locations Files::Locations::standard() {
+    return {.documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Velbrim",
+            .storage = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/velbrim",
+            .pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + "/Velbrim"};
+}
+
+bool Files::is_file_name(const QString& name) {
+    const auto forbidden = [](QChar c) { return c == '/' || c == '\\' || c.category() == QChar::Other_Control; };
+    return !name.isEmpty() && name != "." && name != ".." && std::ranges::none_of(name, forbidden);
+}
+
+bool Files::exists(Folder folder, const QString& name) const {
+    return is_file_name(name) && QFileInfo(path(folder) + '/' + name).isFile();
+}
+
+std::optional<QByteArray> Files::read(Folder folder, const QString& name) const {
+    QFile file(path(folder) + '/' + name);
+    if (!exists(folder, name) || !file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    return file.error() == QFile::NoError ? std::optional(bytes) : std::nullopt;
+}
+
+bool Files::write(Folder folder, const QString& name, const QByteArray& bytes) {
+    if (!is_file_name(name) || !QDir().mkpath(path(folder)))
+        return false;
+    QSaveFile file(path(folder) + '/' + name);
+    // A commit does not notice a failure of its own last flush, so flush first.
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit();
+}
+
+QString Files::path(Folder folder) const {
+    return folder == Folder::documents ? locations_.documents
+           : folder == Folder::storage ? locations_.storage
+                                       : locations_.pictures;
+}

@@ -1,0 +1,61 @@
+#include "Velbrim_Ulvo.h"
+
+#include "Data/Screen_Profile.h"
+
+/// The singletons that exist on any screen, even a refused one. Made in this order, after the device profile.
+struct Velbrim_Ulvo::Services {};
+
+/// The singletons of an accepted screen. Made in this order, after the services.
+struct Velbrim_Ulvo::Workspace {};
+
+namespace {
+
+constexpr QSize minimum_screen{960, 540};
+
+void set_screen_size(QSize size) {
+    prefs().SCREEN_WIDTH = size.width();
+    prefs().SCREEN_HEIGHT = size.height();
+}
+
+} // namespace
+
+Velbrim_Ulvo::Velbrim_Ulvo(const Environment& environment)
+    : device_(environment.device), files_(environment.locations), sound_player_(environment.sound_output) {
+    stage_.set_color(prefs_.BACKGROUND_FILL_COLOR);
+    stage_.add_child(app_.root);
+    stage_.resized.listen([this] { on_resize(); });
+    retry_timer_.complete.listen([this] { start_up(); });
+    retry_timer_.start();
+}
+
+Velbrim_Ulvo::~Velbrim_Ulvo() = default;
+
+void Velbrim_Ulvo::on_resize() {
+    // Tablets and phones keep the logical size that their profile gave them.
+    if (prefs_.OS == Device_Profile::WEB)
+        set_screen_size(stage_.size());
+    if (!services_ && ++resize_count_ == 2)
+        start_up();
+}
+
+void Velbrim_Ulvo::start_up() {
+    retry_timer_.reset();
+    const auto [os, root_scale, size] = screen_profile(device_, stage_.size());
+    prefs_.OS = os;
+    prefs_.touch_screen = os != Device_Profile::WEB;
+    set_screen_size(size);
+    app_.root.set_scale(root_scale);
+
+    services_ = std::make_unique<Services>();
+    if (size.width() < minimum_screen.width() || size.height() < minimum_screen.height())
+        refuse_screen();
+    else
+        workspace_ = std::make_unique<Workspace>();
+}
+
+void Velbrim_Ulvo::refuse_screen() {
+    app_.note.emit(QString("WARNING!!!!\nMinimum resolution required: 960 x 540\nYour resolution: %1 x %2\n"
+                           "WARNING:This app will not function properly.")
+                       .arg(prefs_.SCREEN_WIDTH)
+                       .arg(prefs_.SCREEN_HEIGHT));
+}
