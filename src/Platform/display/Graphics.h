@@ -1,6 +1,9 @@
 // The retained vector drawing of one node: a list of paths, each with its stroke and its fill.
 #pragma once
 
+#include "Platform/display/Box.h"
+#include "Platform/display/Effects.h"
+
 #include <QPainterPath>
 
 #include <cstdint>
@@ -9,9 +12,6 @@
 
 class Node;
 class QPainter;
-
-/// 0xRRGGBB. Bits above these are ignored, so colour arithmetic wraps.
-using Color = std::uint32_t;
 
 enum class Caps : std::uint8_t { none, round };
 enum class Joints : std::uint8_t { bevel, miter, round };
@@ -41,21 +41,34 @@ public:
     bool empty() const { return items_.empty(); }
     void stroke(QPainterPath path, const Stroke& stroke) { draw(std::move(path), stroke, {}); }
     void fill(QPainterPath path, const Fill& fill) { draw(std::move(path), {}, fill); }
-    /// The fill, then the stroke over it.
+    /// The fill, then the stroke over it. A path that is empty or out of all reach is dropped.
     void draw(QPainterPath path, std::optional<Stroke> stroke, std::optional<Fill> fill);
 
 private:
+    friend class Node;
+
     struct Item {
         QPainterPath path;
         std::optional<Stroke> stroke;
         std::optional<Fill> fill;
+        Box reach;    ///< stroke included
+        bool upright; ///< made of horizontal and vertical lines only
+
+        bool shows() const { return (stroke && stroke->alpha > 0) || (fill && fill->alpha > 0); }
     };
+
+    Box bounds() const;
+    Extent extent() const;
+    /// `pixel` is the length of one screen pixel in the node's coordinates.
+    bool contains(QPointF local, double pixel) const;
+    /// Leaves out what lies outside `area`.
+    void paint(QPainter& painter, const Box& area, Tint tint) const;
 
     Node& owner_;
     std::vector<Item> items_;
 };
 
-/// The everyday paths.
+/// The everyday paths. Each is empty if one of its numbers is not finite.
 namespace Shapes {
 QPainterPath line(QPointF from, QPointF to);
 QPainterPath polyline(std::initializer_list<QPointF> points);

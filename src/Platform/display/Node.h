@@ -1,5 +1,6 @@
 // A node of the display tree: a transform, a vector drawing and children painted over it in order.
-// The tree owns nothing. A node leaves its parent, and lets its children go, when it is destroyed.
+// The tree owns nothing. A node leaves its parent, and lets its children go, when it is destroyed;
+// no notices are sent for that, because their listeners may be half destroyed themselves.
 #pragma once
 
 #include "Platform/Signal.h"
@@ -28,15 +29,17 @@ struct Node_Events {
     Signal<> added_to_stage, removed_from_stage;
 };
 
-/// Multipliers on the colour channels of a subtree.
-struct Tint {
-    float red = 1, green = 1, blue = 1;
-    bool operator==(const Tint&) const = default;
-};
+/// Points at a node for as long as it lives, and is null afterwards.
+class Node_Ref {
+public:
+    Node_Ref() = default;
+    Node_Ref(Node& node);
 
-struct Glow {
-    Color color = 0;
-    double radius = 6;
+    Node* get() const { return life_.expired() ? nullptr : node_; }
+
+private:
+    Node* node_ = nullptr;
+    std::weak_ptr<Node_Events> life_;
 };
 
 class Node {
@@ -54,7 +57,7 @@ public:
     void remove_children();
     /// Bottom to top.
     std::vector<Node*> children() const;
-    bool on_stage() const;
+    bool on_stage() const { return on_stage_; }
 
     QPointF position() const { return position_; }
     double x() const { return position_.x(); }
@@ -101,10 +104,72 @@ protected:
     virtual bool content_contains(QPointF local) const { return content_bounds().contains(local); }
     void content_changed();
 
+    /// `on_stage()` has changed. Called before any listener hears of it, so it must leave the tree alone.
+    virtual void stage_changed() {}
+
 private:
-    Node* parent_ = nullptr;
+    friend class Graphics;
+    friend class Node_Ref;
+    friend class Stage;
+
+    struct Links {
+        Node *previous = nullptr, *next = nullptr;
+    };
+    struct Rare_Effects {
+        Tint tint;
+        std::optional<Glow> glow;
+        double blur = 0;
+        std::optional<QRectF> clip;
+    };
+    /// What a node inherits while it is painted.
+    struct View {
+        QTransform transform; ///< from the node's coordinates to the painter's
+        Box area;             ///< what needs painting, in the node's coordinates
+        double opacity = 1;
+        Tint tint;
+    };
+
+    void insert(Node& child, Node* below);
+    void unlink();
+    void set_on_stage(bool on, std::vector<Node_Ref>* listeners);
+    void announce_stage();
+
+    Rare_Effects& change_effects();
+    /// How far glow and blur reach beyond what they are applied to.
+    double spread() const;
+    Box clipped(const Box& box) const;
+    bool painted() const { return visible_ && alpha_ > 0; }
+
+    void changed();
+    void mark_stale();
+    void leave_stale_list();
+    void settle(bool damage_covered);
+    void measure();
+    void damage(Box local) const;
+    Box exact_bounds() const;
+
+    Node* hit(QPointF local, double pixel);
+
+    void render(QPainter& painter, const Box& area) const;
+    void paint(QPainter& painter, View view) const;
+    void paint_subtree(QPainter& painter, const View& view) const;
+    void paint_filtered(QPainter& painter, const View& view) const;
+
+    // What a walk over many siblings reads comes first, and lies together.
+    bool visible_ = true;
+    bool on_stage_ = false;
+    bool stale_ = false;   ///< the extents are out of date; the node is then in its parent's stale list
+    bool changed_ = false; ///< all of the node needs repainting, where it was and where it is
+    Links siblings_;
+    Extent outer_; ///< in the parent's coordinates
+    Extent inner_; ///< in the node's own
+
+    Node *parent_ = nullptr, *bottom_child_ = nullptr, *top_child_ = nullptr, *stale_child_ = nullptr;
+    Links stale_siblings_;
+    int child_count_ = 0;
+    int changes_since_measured_ = 0;
     QPointF position_;
     double rotation_ = 0, scale_x_ = 1, scale_y_ = 1, alpha_ = 1;
-    bool visible_ = true;
-    std::unique_ptr<Node_Events> events_;
+    std::unique_ptr<Rare_Effects> effects_;
+    std::shared_ptr<Node_Events> events_;
 };

@@ -4,6 +4,10 @@
 #include "Platform/Handle.h"
 #include "Platform/display/Node.h"
 
+#include <QRegion>
+
+class Text_Input;
+
 class Stage : public Node {
 public:
     static inline Stage* stage = nullptr;
@@ -38,9 +42,45 @@ public:
 
     /// The whole picture, as the window shows it.
     QImage snapshot();
+    /// What has changed since the last call.
+    QRegion take_damage();
+    /// Paints the background and all that touches `area`. The caller clips.
+    void paint_area(QPainter& painter, const QRect& area);
+
+    /// The user wants to close the window. A listener refuses by setting the flag to false.
+    Signal<bool&> close_requested;
+    /// Closes the window without asking.
+    void quit() { quitting.emit(); }
+    Signal<> quitting;
+
+    /// The fields that are on the stage.
+    const std::vector<Text_Input*>& text_inputs() const { return text_inputs_; }
 
 private:
+    friend class Node;
+    friend class Text_Input;
+
+    struct Drag {
+        Node* node;
+        QPointF grip; ///< from the pointer to the node's position, in the parent's coordinates
+        std::optional<QRectF> limits;
+    };
+
+    void add_damage(const Box& box);
+    Node_Ref point_at(QPointF at);
+    void follow_pointer();
+    void hover(const Node_Ref& target);
+    void bubble(Pointer_Signal Node_Events::*signal, const Node_Ref& target);
+    void end_pointer_event();
+
     Handle<Stage> handle_{stage, this};
     QSize size_;
     Color color_ = 0;
+    QRegion damage_;
+    QPointF pointer_;
+    Node_Ref pressed_, pressed_before_;
+    bool pointer_down_ = false;
+    std::vector<Node_Ref> hovered_; ///< the node under the pointer, then its ancestors
+    std::optional<Drag> drag_;
+    std::vector<Text_Input*> text_inputs_;
 };

@@ -13,6 +13,16 @@ public:
     /// Takes the keyboard focus and asks for the soft keyboard.
     void focus();
 
+protected:
+    QRectF content_bounds() const override { return {{0, 0}, size_}; }
+    void stage_changed() override;
+
 private:
+    friend class Text_Overlay;
+
     QString text_;
+    QSizeF size_;
+    Color background_, border_;
+    Text_Node label_; ///< shows the text wherever no editor lies over the field
+    bool wants_focus_ = false;
 };

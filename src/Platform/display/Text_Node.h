@@ -3,6 +3,8 @@
 
 #include "Platform/display/Node.h"
 
+#include <QFont>
+
 enum class Align { left, center, right };
 
 struct Text_Format {
@@ -10,7 +12,12 @@ struct Text_Format {
     Color color = 0x000000;
     double letter_spacing = 0;
     Align align = Align::left; ///< of the lines among each other
+
+    bool operator==(const Text_Format&) const = default;
 };
+
+/// The interface font in that size and letter spacing.
+QFont interface_font(const Text_Format& format);
 
 class Text_Node : public Node {
 public:
@@ -34,7 +41,11 @@ protected:
     void paint_content(QPainter& painter, Tint tint) const override;
 
 private:
+    struct Layout;
+    const Layout& layout() const;
+
     QString text_;
     Text_Format format_;
     Align anchor_;
+    mutable std::unique_ptr<Layout> layout_;
 };

@@ -1,0 +1,180 @@
+#include "Platform/display/Graphics.h"
+
+#include "Platform/display/Node.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr double miter_limit = 3; // in half widths
+
+bool is_finite(QPointF point) {
+    return std::isfinite(point.x() + point.y());
+}
+
+bool within_reach(const QPainterPath& path) {
+    for (int i = 0; i < path.elementCount(); ++i)
+        if (!(QPointF(path.elementAt(i)).manhattanLength() < Box::far))
+            return false;
+    return true;
+}
+
+bool is_upright(const QPainterPath& path) {
+    for (int i = 1; i < path.elementCount(); ++i) {
+        const auto from = path.elementAt(i - 1), to = path.elementAt(i);
+        if (to.isCurveTo() || (to.isLineTo() && from.x != to.x && from.y != to.y))
+            return false;
+    }
+    return true;
+}
+
+QPen outline_pen(const Stroke& stroke, const QBrush& brush, double width) {
+    constexpr Qt::PenJoinStyle joins[] = {Qt::BevelJoin, Qt::SvgMiterJoin, Qt::RoundJoin};
+    QPen pen(brush, width, Qt::SolidLine, stroke.caps == Caps::round ? Qt::RoundCap : Qt::FlatCap,
+             joins[static_cast<int>(stroke.joints)]);
+    pen.setMiterLimit(miter_limit);
+    return pen;
+}
+
+QBrush stroke_brush(const Stroke& stroke, Tint tint) {
+    const QColor color = Effects::color(stroke.color, tint, stroke.alpha);
+    const QPointF period = stroke.dash_period * QPointF(std::cos(stroke.dash_angle), std::sin(stroke.dash_angle));
+    if (stroke.dash_period <= 0 || !is_finite(period))
+        return color;
+    const QColor clear = Effects::color(stroke.color, tint, 0);
+    QLinearGradient dashes({0, 0}, period);
+    dashes.setSpread(QGradient::RepeatSpread);
+    dashes.setStops({{0, clear}, {0.499, clear}, {0.501, color}, {1, color}});
+    return dashes;
+}
+
+/// The path that `build` makes in the box, or none if the box is not finite.
+template <class Build>
+QPainterPath in_box(const QRectF& box, Build build) {
+    QPainterPath path;
+    if (is_finite(box.bottomRight()))
+        build(path);
+    return path;
+}
+
+} // namespace
+
+void Graphics::clear() {
+    if (items_.empty())
+        return;
+    items_.clear();
+    owner_.content_changed();
+}
+
+void Graphics::draw(QPainterPath path, std::optional<Stroke> stroke, std::optional<Fill> fill) {
+    if (path.isEmpty() || !within_reach(path))
+        return;
+    double margin = 0;
+    if (stroke) {
+        stroke->width = stroke->width > 0 ? std::min<double>(stroke->width, Box::far) : 0;
+        margin = stroke->width / 2 * (stroke->joints == Joints::miter ? miter_limit : 1);
+    }
+    const Box reach = Box(path.controlPointRect()).grown(margin);
+    const bool upright = is_upright(path);
+    items_.push_back({std::move(path), stroke, fill, reach, upright});
+    owner_.content_changed();
+}
+
+Box Graphics::bounds() const {
+    Box bounds;
+    for (const Item& item : items_)
+        bounds |= Box(item.path.boundingRect()).grown(item.stroke ? item.stroke->width / 2 : 0);
+    return bounds;
+}
+
+Extent Graphics::extent() const {
+    Extent extent;
+    for (const Item& item : items_)
+        extent |= {item.shows() ? item.reach : Box(), item.reach};
+    return extent;
+}
+
+bool Graphics::contains(QPointF local, double pixel) const {
+    const Box near = Box(QRectF(local, local)).grown(pixel);
+    return std::ranges::any_of(items_, [&](const Item& item) {
+        if (!item.reach.touches(near))
+            return false;
+        if (item.fill && item.path.contains(local))
+            return true;
+        if (!item.stroke)
+            return false;
+        const QPainterPathStroker stroker(outline_pen(*item.stroke, Qt::black, std::max(item.stroke->width, pixel)));
+        return stroker.createStroke(item.path).contains(local);
+    });
+}
+
+void Graphics::paint(QPainter& painter, const Box& area, Tint tint) const {
+    const QTransform to_pixels = painter.deviceTransform();
+    const double pixels_per_unit = magnification(to_pixels);
+    for (const Item& item : items_) {
+        if (!item.reach.touches(area))
+            continue;
+        if (item.fill && item.fill->alpha > 0)
+            painter.fillPath(item.path, Effects::color(item.fill->color, tint, item.fill->alpha));
+        if (!item.stroke || !(item.stroke->alpha > 0))
+            continue;
+        const bool hairline = item.stroke->width * pixels_per_unit <= 1;
+        // Smoothing would only smear an upright hairline over two rows of pixels.
+        const bool crisp = hairline && item.upright && !to_pixels.isRotating();
+        if (crisp)
+            painter.setRenderHint(QPainter::Antialiasing, false);
+        const QBrush brush = stroke_brush(*item.stroke, tint);
+        painter.strokePath(item.path, outline_pen(*item.stroke, brush, hairline ? 0 : item.stroke->width));
+        if (crisp)
+            painter.setRenderHint(QPainter::Antialiasing);
+    }
+}
+
+QPainterPath Shapes::line(QPointF from, QPointF to) {
+    return polyline({from, to});
+}
+
+QPainterPath Shapes::polyline(std::initializer_list<QPointF> points) {
+    QPainterPath path;
+    if (std::ranges::all_of(points, is_finite))
+        path.addPolygon(QList<QPointF>(points));
+    return path;
+}
+
+QPainterPath Shapes::polygon(std::initializer_list<QPointF> corners) {
+    QPainterPath path = polyline(corners);
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath Shapes::curve(QPointF from, QPointF control, QPointF to) {
+    if (!is_finite(from + control + to))
+        return {};
+    QPainterPath path(from);
+    path.quadTo(control, to);
+    return path;
+}
+
+QPainterPath Shapes::rect(const QRectF& box) {
+    return in_box(box, [&](QPainterPath& path) { path.addRect(box); });
+}
+
+QPainterPath Shapes::round_rect(const QRectF& box, double radius) {
+    if (!std::isfinite(radius))
+        return {};
+    return in_box(box, [&](QPainterPath& path) { path.addRoundedRect(box, radius, radius); });
+}
+
+QPainterPath Shapes::ellipse(const QRectF& box) {
+    return in_box(box, [&](QPainterPath& path) { path.addEllipse(box); });
+}
+
+QPainterPath Shapes::circle(QPointF centre, double radius) {
+    return ellipse({centre - QPointF(radius, radius), centre + QPointF(radius, radius)});
+}
+
+QPainterPath Shapes::cross(QPointF centre, double reach) {
+    QPainterPath path = line(centre - QPointF(reach, 0), centre + QPointF(reach, 0));
+    path.addPath(line(centre - QPointF(0, reach), centre + QPointF(0, reach)));
+    return path;
+}

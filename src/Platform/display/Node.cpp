@@ -1,0 +1,370 @@
+#include "Platform/display/Node.h"
+
+#include "Platform/Numbers.h"
+#include "Platform/display/Stage.h"
+
+#include <QPainter>
+
+namespace {
+
+/// A node's extent only grows until one child in this many has changed; then it is measured anew. That keeps the cost
+/// of a change the same however many siblings there are.
+constexpr int children_per_change = 16;
+
+bool same(QPointF a, QPointF b) { // QPointF's own comparison is fuzzy
+    return a.x() == b.x() && a.y() == b.y();
+}
+
+} // namespace
+
+Node_Ref::Node_Ref(Node& node) : node_(&node) {
+    node.events();
+    life_ = node.events_;
+}
+
+Node::Node() = default;
+
+Node::~Node() {
+    unlink();
+    set_on_stage(false, nullptr);
+    while (top_child_)
+        top_child_->unlink();
+}
+
+Node_Events& Node::events() {
+    if (!events_)
+        events_ = std::make_shared<Node_Events>();
+    return *events_;
+}
+
+// The tree
+
+void Node::add_child(Node& child) {
+    if (top_child_ != &child)
+        insert(child, top_child_);
+}
+
+void Node::add_child_at_bottom(Node& child) {
+    if (bottom_child_ != &child)
+        insert(child, nullptr);
+}
+
+void Node::remove_from_parent() {
+    if (!parent_)
+        return;
+    unlink();
+    announce_stage();
+}
+
+void Node::remove_children() {
+    while (top_child_)
+        top_child_->remove_from_parent();
+}
+
+std::vector<Node*> Node::children() const {
+    std::vector<Node*> all;
+    all.reserve(child_count_);
+    for (Node* child = bottom_child_; child; child = child->siblings_.next)
+        all.push_back(child);
+    return all;
+}
+
+void Node::insert(Node& child, Node* below) {
+    child.unlink();
+    Node*& from_below = below ? below->siblings_.next : bottom_child_;
+    Node*& from_above = from_below ? from_below->siblings_.previous : top_child_;
+    child.siblings_ = {below, from_below};
+    from_below = from_above = &child;
+    child.parent_ = this;
+    ++child_count_;
+    child.changed();
+    child.announce_stage();
+}
+
+void Node::unlink() {
+    if (!parent_)
+        return;
+    parent_->damage(outer_.ink);
+    outer_ = {};
+    leave_stale_list();
+    const auto [below, above] = std::exchange(siblings_, {});
+    (below ? below->siblings_.next : parent_->bottom_child_) = above;
+    (above ? above->siblings_.previous : parent_->top_child_) = below;
+    --parent_->child_count_;
+    ++parent_->changes_since_measured_;
+    std::exchange(parent_, nullptr)->mark_stale();
+}
+
+void Node::set_on_stage(bool on, std::vector<Node_Ref>* listeners) {
+    if (on_stage_ == on)
+        return;
+    on_stage_ = on;
+    if (Stage::stage->drag_ && Stage::stage->drag_->node == this)
+        Stage::stage->stop_drag();
+    stage_changed();
+    if (listeners && events_)
+        listeners->emplace_back(*this);
+    for (Node* child = bottom_child_; child; child = child->siblings_.next)
+        child->set_on_stage(on, listeners);
+}
+
+void Node::announce_stage() {
+    const bool on = parent_ && parent_->on_stage_;
+    std::vector<Node_Ref> listeners;
+    set_on_stage(on, &listeners);
+    for (const Node_Ref& listener : listeners)
+        if (Node* node = listener.get(); node && node->on_stage_ == on)
+            (on ? node->events_->added_to_stage : node->events_->removed_from_stage).emit();
+}
+
+// Placement and effects
+
+void Node::set_position(QPointF position) {
+    if (!same(std::exchange(position_, position), position))
+        changed();
+}
+
+void Node::set_rotation(double degrees) {
+    degrees = std::isfinite(degrees) ? wrap_degrees(degrees) : 0;
+    if (std::exchange(rotation_, degrees) != degrees)
+        changed();
+}
+
+void Node::set_scale(double x, double y) {
+    if (!same({std::exchange(scale_x_, x), std::exchange(scale_y_, y)}, {x, y}))
+        changed();
+}
+
+void Node::set_alpha(double alpha) {
+    if (std::exchange(alpha_, alpha) != alpha)
+        changed();
+}
+
+void Node::set_visible(bool visible) {
+    if (std::exchange(visible_, visible) != visible)
+        changed();
+}
+
+void Node::set_tint(Tint tint) {
+    if (tint != (effects_ ? effects_->tint : Tint{}))
+        change_effects().tint = tint;
+}
+
+void Node::set_glow(std::optional<Glow> glow) {
+    if (glow || effects_)
+        change_effects().glow = glow;
+}
+
+void Node::set_blur(double radius) {
+    if (radius > 0 || effects_)
+        change_effects().blur = std::max(0.0, radius);
+}
+
+void Node::set_clip(std::optional<QRectF> clip) {
+    if (clip || effects_)
+        change_effects().clip = clip;
+}
+
+Node::Rare_Effects& Node::change_effects() {
+    if (!effects_)
+        effects_ = std::make_unique<Rare_Effects>();
+    changed();
+    return *effects_;
+}
+
+double Node::spread() const {
+    return effects_ ? effects_->blur + (effects_->glow ? effects_->glow->radius : 0) : 0;
+}
+
+Box Node::clipped(const Box& box) const {
+    return effects_ && effects_->clip ? box & Box(*effects_->clip) : box;
+}
+
+QTransform Node::transform() const {
+    return QTransform(1, 0, 0, 1, x(), y()).rotate(rotation_).scale(scale_x_, scale_y_);
+}
+
+QPointF Node::to_stage(QPointF local) const {
+    const QPointF in_parent = transform().map(local);
+    return parent_ ? parent_->to_stage(in_parent) : in_parent;
+}
+
+QPointF Node::from_stage(QPointF stage_position) const {
+    return transform().inverted().map(parent_ ? parent_->from_stage(stage_position) : stage_position);
+}
+
+QRectF Node::bounds() const {
+    return exact_bounds().rect();
+}
+
+Box Node::exact_bounds() const {
+    Box bounds = graphics.bounds();
+    if (const QRectF content = content_bounds(); !content.isNull())
+        bounds |= Box(content);
+    for (const Node* child = bottom_child_; child; child = child->siblings_.next)
+        if (child->visible_)
+            bounds |= child->exact_bounds().mapped(child->transform());
+    return bounds;
+}
+
+// Extents and damage. A change only marks the way to the root; `settle` does the work, once for all changes.
+
+void Node::content_changed() {
+    changes_since_measured_ = child_count_;
+    changed();
+}
+
+void Node::changed() {
+    changed_ = true;
+    mark_stale();
+}
+
+void Node::mark_stale() {
+    for (Node* node = this; node->parent_ && !node->stale_; node = node->parent_) {
+        node->stale_ = true;
+        Node* const next = std::exchange(node->parent_->stale_child_, node);
+        node->stale_siblings_ = {nullptr, next};
+        if (next)
+            next->stale_siblings_.previous = node;
+    }
+}
+
+void Node::leave_stale_list() {
+    if (!std::exchange(stale_, false))
+        return;
+    const auto [previous, next] = stale_siblings_;
+    (previous ? previous->stale_siblings_.next : parent_->stale_child_) = next;
+    if (next)
+        next->stale_siblings_.previous = previous;
+}
+
+void Node::settle(bool damage_covered) {
+    const bool repaint = std::exchange(changed_, false);
+    const Box before = outer_.ink;
+    outer_ = {};
+    if (visible_) { // what is hidden waits, so that its text is not laid out for nothing
+        while (Node* child = stale_child_) {
+            child->leave_stale_list();
+            child->settle(damage_covered || repaint);
+            inner_ |= child->outer_;
+            ++changes_since_measured_;
+        }
+        if (changes_since_measured_ * children_per_change >= child_count_)
+            measure();
+        const QTransform to_parent = transform();
+        outer_.touch = clipped(inner_.touch).mapped(to_parent);
+        if (painted())
+            outer_.ink = clipped(inner_.ink.grown(spread())).mapped(to_parent);
+    }
+    if (!repaint || damage_covered)
+        return;
+    for (const Box& box : {before, outer_.ink})
+        parent_ ? parent_->damage(box) : Stage::stage->add_damage(box);
+}
+
+void Node::measure() {
+    changes_since_measured_ = 0;
+    inner_ = graphics.extent();
+    if (const QRectF content = content_bounds(); !content.isNull())
+        inner_ |= {Box(content), Box(content)};
+    for (const Node* child = bottom_child_; child; child = child->siblings_.next)
+        inner_ |= child->outer_;
+}
+
+void Node::damage(Box local) const {
+    if (!on_stage_ || !painted() || local.empty())
+        return;
+    if (effects_)
+        local = clipped(local.grown(spread() + Box::fringe));
+    const Box in_parent = local.mapped(transform());
+    parent_ ? parent_->damage(in_parent) : Stage::stage->add_damage(in_parent);
+}
+
+// Hit testing
+
+Node* Node::hit(QPointF local, double pixel) {
+    if ((!mouse_enabled && !mouse_children) || (effects_ && effects_->clip && !effects_->clip->contains(local)))
+        return nullptr;
+    const Box near = Box(QRectF(local, local)).grown(pixel);
+    for (Node* child = top_child_; child; child = child->siblings_.previous) {
+        if (!child->outer_.touch.touches(near))
+            continue;
+        bool invertible = false;
+        const QTransform to_child = child->transform().inverted(&invertible);
+        if (Node* found = invertible ? child->hit(to_child.map(local), pixel * magnification(to_child)) : nullptr)
+            return mouse_children ? found : this;
+    }
+    return mouse_enabled && (content_contains(local) || graphics.contains(local, pixel)) ? this : nullptr;
+}
+
+// Painting
+
+void Node::render(QPainter& painter) const {
+    render(painter, Box(painter.viewport()).grown(Box::fringe).mapped(painter.worldTransform().inverted()));
+}
+
+void Node::render(QPainter& painter, const Box& area) const {
+    painter.save();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    paint(painter, {painter.worldTransform(), area, painter.opacity(), {}});
+    painter.restore();
+}
+
+void Node::paint(QPainter& painter, View view) const {
+    if (!effects_)
+        return paint_subtree(painter, view);
+    view.tint = view.tint * effects_->tint;
+    painter.save();
+    if (effects_->clip) {
+        painter.setWorldTransform(view.transform);
+        painter.setClipRect(*effects_->clip, Qt::IntersectClip);
+    }
+    spread() > 0 ? paint_filtered(painter, view) : paint_subtree(painter, view);
+    painter.restore();
+}
+
+void Node::paint_subtree(QPainter& painter, const View& view) const {
+    const bool has_content = !content_bounds().isNull();
+    if (has_content || !graphics.empty()) {
+        if (painter.worldTransform() != view.transform)
+            painter.setWorldTransform(view.transform);
+        painter.setOpacity(view.opacity);
+        graphics.paint(painter, view.area, view.tint);
+        if (has_content)
+            paint_content(painter, view.tint);
+    }
+    for (const Node* child = bottom_child_; child; child = child->siblings_.next) {
+        if (child->stale_ ? !child->painted() : !child->outer_.ink.touches(view.area))
+            continue;
+        bool invertible = false;
+        const QTransform placement = child->transform(), to_child = placement.inverted(&invertible);
+        if (const Box area = view.area.mapped(to_child); invertible && !area.empty())
+            child->paint(painter,
+                         {placement * view.transform, area, view.opacity * std::min(child->alpha_, 1.0), view.tint});
+    }
+}
+
+/// Glow and blur work on pixels, so the subtree is first painted into a picture of its own.
+void Node::paint_filtered(QPainter& painter, const View& view) const {
+    const double density = painter.device()->devicePixelRatio();
+    const QTransform to_pixels = view.transform * QTransform::fromScale(density, density);
+    const double scale = magnification(to_pixels);
+    const Box source = (exact_bounds().grown(spread()) & view.area.grown(spread()));
+    const QRect frame = source.mapped(to_pixels).grown(Box::fringe).rect().toAlignedRect();
+    QImage picture(frame.size(), QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull())
+        return;
+    picture.fill(Qt::transparent);
+    QPainter inner(&picture);
+    inner.setRenderHints(painter.renderHints());
+    paint_subtree(inner, {to_pixels * QTransform::fromTranslate(-frame.x(), -frame.y()), source, 1, view.tint});
+    inner.end();
+
+    picture = Effects::blurred(picture, effects_->blur * scale);
+    painter.setWorldTransform(QTransform::fromScale(1 / density, 1 / density));
+    painter.setOpacity(view.opacity);
+    if (const auto& glow = effects_->glow)
+        painter.drawImage(frame.topLeft(),
+                          Effects::halo(picture, Effects::color(glow->color, view.tint), glow->radius * scale));
+    painter.drawImage(frame.topLeft(), picture);
+}
