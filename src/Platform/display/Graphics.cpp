@@ -14,7 +14,7 @@ bool is_finite(QPointF point) {
 
 bool within_reach(const QPainterPath& path) {
     for (int i = 0; i < path.elementCount(); ++i)
-        if (!(QPointF(path.elementAt(i)).manhattanLength() < Box::far))
+        if (!(QPointF(path.elementAt(i)).manhattanLength() < Bounds::far))
             return false;
     return true;
 }
@@ -71,31 +71,31 @@ void Graphics::draw(QPainterPath path, std::optional<Stroke> stroke, std::option
         return;
     double margin = 0;
     if (stroke) {
-        stroke->width = stroke->width > 0 ? std::min<double>(stroke->width, Box::far) : 0;
+        stroke->width = stroke->width > 0 ? std::min<double>(stroke->width, Bounds::far) : 0;
         margin = stroke->width / 2 * (stroke->joints == Joints::miter ? miter_limit : 1);
     }
-    const Box reach = Box(path.controlPointRect()).grown(margin);
+    const Bounds reach = Bounds(path.controlPointRect()).grown(margin);
     const bool upright = is_upright(path);
     items_.push_back({std::move(path), stroke, fill, reach, upright});
     owner_.content_changed();
 }
 
-Box Graphics::bounds() const {
-    Box bounds;
+Bounds Graphics::bounds() const {
+    Bounds bounds;
     for (const Item& item : items_)
-        bounds |= Box(item.path.boundingRect()).grown(item.stroke ? item.stroke->width / 2 : 0);
+        bounds |= Bounds(item.path.boundingRect()).grown(item.stroke ? item.stroke->width / 2 : 0);
     return bounds;
 }
 
 Extent Graphics::extent() const {
     Extent extent;
     for (const Item& item : items_)
-        extent |= {item.shows() ? item.reach : Box(), item.reach};
+        extent |= {item.shows() ? item.reach : Bounds(), item.reach};
     return extent;
 }
 
 bool Graphics::contains(QPointF local, double pixel) const {
-    const Box near = Box(QRectF(local, local)).grown(pixel);
+    const Bounds near = Bounds(QRectF(local, local)).grown(pixel);
     return std::ranges::any_of(items_, [&](const Item& item) {
         if (!item.reach.touches(near))
             return false;
@@ -108,7 +108,7 @@ bool Graphics::contains(QPointF local, double pixel) const {
     });
 }
 
-void Graphics::paint(QPainter& painter, const Box& area, Tint tint) const {
+void Graphics::paint(QPainter& painter, const Bounds& area, Tint tint) const {
     const QTransform to_pixels = painter.deviceTransform();
     const double pixels_per_unit = magnification(to_pixels);
     for (const Item& item : items_) {

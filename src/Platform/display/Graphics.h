@@ -1,7 +1,7 @@
 // The retained vector drawing of one node: a list of paths, each with its stroke and its fill.
 #pragma once
 
-#include "Platform/display/Box.h"
+#include "Platform/display/Bounds.h"
 #include "Platform/display/Effects.h"
 
 #include <QPainterPath>
@@ -51,18 +51,18 @@ private:
         QPainterPath path;
         std::optional<Stroke> stroke;
         std::optional<Fill> fill;
-        Box reach;    ///< stroke included
+        Bounds reach; ///< stroke included
         bool upright; ///< made of horizontal and vertical lines only
 
         bool shows() const { return (stroke && stroke->alpha > 0) || (fill && fill->alpha > 0); }
     };
 
-    Box bounds() const;
+    Bounds bounds() const;
     Extent extent() const;
     /// `pixel` is the length of one screen pixel in the node's coordinates.
     bool contains(QPointF local, double pixel) const;
     /// Leaves out what lies outside `area`.
-    void paint(QPainter& painter, const Box& area, Tint tint) const;
+    void paint(QPainter& painter, const Bounds& area, Tint tint) const;
 
     Node& owner_;
     std::vector<Item> items_;

@@ -176,8 +176,8 @@ double Node::spread() const {
     return effects_ ? effects_->blur + (effects_->glow ? effects_->glow->radius : 0) : 0;
 }
 
-Box Node::clipped(const Box& box) const {
-    return effects_ && effects_->clip ? box & Box(*effects_->clip) : box;
+Bounds Node::clipped(const Bounds& box) const {
+    return effects_ && effects_->clip ? box & Bounds(*effects_->clip) : box;
 }
 
 QTransform Node::transform() const {
@@ -197,10 +197,10 @@ QRectF Node::bounds() const {
     return exact_bounds().rect();
 }
 
-Box Node::exact_bounds() const {
-    Box bounds = graphics.bounds();
+Bounds Node::exact_bounds() const {
+    Bounds bounds = graphics.bounds();
     if (const QRectF content = content_bounds(); !content.isNull())
-        bounds |= Box(content);
+        bounds |= Bounds(content);
     for (const Node* child = bottom_child_; child; child = child->siblings_.next)
         if (child->visible_)
             bounds |= child->exact_bounds().mapped(child->transform());
@@ -240,7 +240,7 @@ void Node::leave_stale_list() {
 
 void Node::settle(bool damage_covered) {
     const bool repaint = std::exchange(changed_, false);
-    const Box before = outer_.ink;
+    const Bounds before = outer_.ink;
     outer_ = {};
     if (visible_) { // what is hidden waits, so that its text is not laid out for nothing
         while (Node* child = stale_child_) {
@@ -258,7 +258,7 @@ void Node::settle(bool damage_covered) {
     }
     if (!repaint || damage_covered)
         return;
-    for (const Box& box : {before, outer_.ink})
+    for (const Bounds& box : {before, outer_.ink})
         parent_ ? parent_->damage(box) : Stage::stage->add_damage(box);
 }
 
@@ -266,17 +266,17 @@ void Node::measure() {
     changes_since_measured_ = 0;
     inner_ = graphics.extent();
     if (const QRectF content = content_bounds(); !content.isNull())
-        inner_ |= {Box(content), Box(content)};
+        inner_ |= {Bounds(content), Bounds(content)};
     for (const Node* child = bottom_child_; child; child = child->siblings_.next)
         inner_ |= child->outer_;
 }
 
-void Node::damage(Box local) const {
+void Node::damage(Bounds local) const {
     if (!on_stage_ || !painted() || local.empty())
         return;
     if (effects_)
-        local = clipped(local.grown(spread() + Box::fringe));
-    const Box in_parent = local.mapped(transform());
+        local = clipped(local.grown(spread() + Bounds::fringe));
+    const Bounds in_parent = local.mapped(transform());
     parent_ ? parent_->damage(in_parent) : Stage::stage->add_damage(in_parent);
 }
 
@@ -285,7 +285,7 @@ void Node::damage(Box local) const {
 Node* Node::hit(QPointF local, double pixel) {
     if ((!mouse_enabled && !mouse_children) || (effects_ && effects_->clip && !effects_->clip->contains(local)))
         return nullptr;
-    const Box near = Box(QRectF(local, local)).grown(pixel);
+    const Bounds near = Bounds(QRectF(local, local)).grown(pixel);
     for (Node* child = top_child_; child; child = child->siblings_.previous) {
         if (!child->outer_.touch.touches(near))
             continue;
@@ -300,10 +300,10 @@ Node* Node::hit(QPointF local, double pixel) {
 // Painting
 
 void Node::render(QPainter& painter) const {
-    render(painter, Box(painter.viewport()).grown(Box::fringe).mapped(painter.worldTransform().inverted()));
+    render(painter, Bounds(painter.viewport()).grown(Bounds::fringe).mapped(painter.worldTransform().inverted()));
 }
 
-void Node::render(QPainter& painter, const Box& area) const {
+void Node::render(QPainter& painter, const Bounds& area) const {
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     paint(painter, {painter.worldTransform(), area, painter.opacity(), {}});
@@ -338,7 +338,7 @@ void Node::paint_subtree(QPainter& painter, const View& view) const {
             continue;
         bool invertible = false;
         const QTransform placement = child->transform(), to_child = placement.inverted(&invertible);
-        if (const Box area = view.area.mapped(to_child); invertible && !area.empty())
+        if (const Bounds area = view.area.mapped(to_child); invertible && !area.empty())
             child->paint(painter,
                          {placement * view.transform, area, view.opacity * std::min(child->alpha_, 1.0), view.tint});
     }
@@ -349,8 +349,8 @@ void Node::paint_filtered(QPainter& painter, const View& view) const {
     const double density = painter.device()->devicePixelRatio();
     const QTransform to_pixels = view.transform * QTransform::fromScale(density, density);
     const double scale = magnification(to_pixels);
-    const Box source = (exact_bounds().grown(spread()) & view.area.grown(spread()));
-    const QRect frame = source.mapped(to_pixels).grown(Box::fringe).rect().toAlignedRect();
+    const Bounds source = (exact_bounds().grown(spread()) & view.area.grown(spread()));
+    const QRect frame = source.mapped(to_pixels).grown(Bounds::fringe).rect().toAlignedRect();
     QImage picture(frame.size(), QImage::Format_ARGB32_Premultiplied);
     if (picture.isNull())
         return;

@@ -124,7 +124,7 @@ private:
     /// What a node inherits while it is painted.
     struct View {
         QTransform transform; ///< from the node's coordinates to the painter's
-        Box area;             ///< what needs painting, in the node's coordinates
+        Bounds area;          ///< what needs painting, in the node's coordinates
         double opacity = 1;
         Tint tint;
     };
@@ -137,7 +137,7 @@ private:
     Rare_Effects& change_effects();
     /// How far glow and blur reach beyond what they are applied to.
     double spread() const;
-    Box clipped(const Box& box) const;
+    Bounds clipped(const Bounds& box) const;
     bool painted() const { return visible_ && alpha_ > 0; }
 
     void changed();
@@ -145,12 +145,12 @@ private:
     void leave_stale_list();
     void settle(bool damage_covered);
     void measure();
-    void damage(Box local) const;
-    Box exact_bounds() const;
+    void damage(Bounds local) const;
+    Bounds exact_bounds() const;
 
     Node* hit(QPointF local, double pixel);
 
-    void render(QPainter& painter, const Box& area) const;
+    void render(QPainter& painter, const Bounds& area) const;
     void paint(QPainter& painter, View view) const;
     void paint_subtree(QPainter& painter, const View& view) const;
     void paint_filtered(QPainter& painter, const View& view) const;

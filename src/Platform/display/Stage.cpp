@@ -142,8 +142,8 @@ void Stage::follow_pointer() {
     drag_->node->set_position(to);
 }
 
-void Stage::add_damage(const Box& box) {
-    const QRect rect = (box.grown(Box::fringe) & Box(QRectF({0, 0}, size_))).rect().toAlignedRect();
+void Stage::add_damage(const Bounds& box) {
+    const QRect rect = (box.grown(Bounds::fringe) & Bounds(QRectF({0, 0}, size_))).rect().toAlignedRect();
     damage_ += rect;
     if (damage_.rectCount() > most_damage_rects)
         damage_ = damage_.boundingRect();
@@ -157,7 +157,7 @@ QRegion Stage::take_damage() {
 void Stage::paint_area(QPainter& painter, const QRect& area) {
     settle(false);
     painter.fillRect(area, Effects::color(color_));
-    render(painter, Box(area).grown(Box::fringe));
+    render(painter, Bounds(area).grown(Bounds::fringe));
 }
 
 QImage Stage::snapshot() {

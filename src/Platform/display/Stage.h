@@ -66,7 +66,7 @@ private:
         std::optional<QRectF> limits;
     };
 
-    void add_damage(const Box& box);
+    void add_damage(const Bounds& box);
     Node_Ref point_at(QPointF at);
     void follow_pointer();
     void hover(const Node_Ref& target);

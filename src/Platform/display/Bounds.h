@@ -7,15 +7,15 @@
 #include <algorithm>
 #include <cmath>
 
-struct Box {
+struct Bounds {
     /// Nothing further out than this is ever shown.
     static constexpr float far = 1e9f;
     /// Hairlines and smoothing reach this many pixels beyond the geometry.
     static constexpr double fringe = 2;
 
-    Box() = default;
+    Bounds() = default;
     /// Empty if `rect` holds a value that is not a number.
-    explicit Box(const QRectF& rect) {
+    explicit Bounds(const QRectF& rect) {
         if (std::isnan(rect.right() + rect.bottom()))
             return;
         const auto limit = [](double value) { return static_cast<float>(std::clamp<double>(value, -far, far)); };
@@ -25,17 +25,17 @@ struct Box {
 
     bool empty() const { return left > right || top > bottom; }
     QRectF rect() const { return empty() ? QRectF() : QRectF(QPointF(left, top), QPointF(right, bottom)); }
-    bool touches(const Box& other) const { return !(*this & other).empty(); }
-    Box grown(double by) const { return empty() ? Box() : Box(rect().adjusted(-by, -by, by, by)); }
-    Box mapped(const QTransform& transform) const { return empty() ? Box() : Box(transform.mapRect(rect())); }
+    bool touches(const Bounds& other) const { return !(*this & other).empty(); }
+    Bounds grown(double by) const { return empty() ? Bounds() : Bounds(rect().adjusted(-by, -by, by, by)); }
+    Bounds mapped(const QTransform& transform) const { return empty() ? Bounds() : Bounds(transform.mapRect(rect())); }
 
-    void operator|=(const Box& other) {
+    void operator|=(const Bounds& other) {
         if (other.empty())
             return;
         left = std::min(left, other.left), top = std::min(top, other.top);
         right = std::max(right, other.right), bottom = std::max(bottom, other.bottom);
     }
-    friend Box operator&(Box a, const Box& b) {
+    friend Bounds operator&(Bounds a, const Bounds& b) {
         a.left = std::max(a.left, b.left), a.top = std::max(a.top, b.top);
         a.right = std::min(a.right, b.right), a.bottom = std::min(a.bottom, b.bottom);
         return a;
@@ -46,7 +46,7 @@ struct Box {
 
 /// At least as far as something is painted, and at least as far as it can be hit.
 struct Extent {
-    Box ink, touch;
+    Bounds ink, touch;
 
     void operator|=(const Extent& other) { ink |= other.ink, touch |= other.touch; }
 };
