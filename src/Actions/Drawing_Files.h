@@ -1,0 +1,30 @@
+// Writing drawings to their files, opening them, and copying drawings and elements through their records.
+// Nothing here asks a question; what the user must be told goes to the message box.
+#pragma once
+
+#include <QJsonObject>
+
+class Drawing;
+class Line;
+
+/// The header record, then the record of every element, with nothing between them.
+QString drawing_text(const Drawing& drawing);
+
+/// Writes the file of the drawing's name, replacing any other, and tells the user how it went.
+bool write_drawing(Drawing& drawing);
+/// Writes without a word unless it fails. Rather than replace a file that is not its own, the drawing takes the next
+/// free default name.
+bool quick_save(Drawing& drawing);
+
+/// Each opens a new current drawing, and answers false in silence when too many are open.
+/// A file that does not exist gives an empty drawing of its name, and false.
+bool load_drawing(const QString& file_name);
+bool load_remote_drawing(const QString& file_name, const QString& load_string);
+
+/// Opens a copy under a new default name as the current drawing.
+bool clone_drawing(const Drawing& source);
+
+/// Copies the selected element `offset` logical pixels to the right and down. An end point is not copied.
+bool clone_current_element(int offset);
+/// Builds a free-standing copy in the current drawing, as one undo step. Null when the record builds nothing.
+Line* clone_element(const QJsonObject& record);
