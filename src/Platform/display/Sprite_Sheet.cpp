@@ -44,21 +44,6 @@ QSize pixel_size(QSize units, double density) {
     return {pixels(units.width()), pixels(units.height())};
 }
 
-QImage tinted(QImage image, Tint tint) {
-    if (tint == Tint{})
-        return image;
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::transform(row, row + image.width(), row, [tint](QRgb pixel) {
-            const int alpha = qAlpha(pixel);
-            const auto scaled = [alpha](int channel, float by) { return std::clamp(qRound(channel * by), 0, alpha); };
-            return qRgba(scaled(qRed(pixel), tint.red), scaled(qGreen(pixel), tint.green),
-                         scaled(qBlue(pixel), tint.blue), alpha);
-        });
-    }
-    return image;
-}
-
 } // namespace
 
 struct Sprite_Sheet::Artwork {
@@ -120,7 +105,7 @@ void Sprite::set_cell(QRect cell) {
 void Sprite::paint_content(QPainter& painter, Tint tint) const {
     const QTransform to_device = painter.deviceTransform();
     const double density = std::hypot(to_device.m11(), to_device.m12());
-    const QImage image = tinted(Sprite_Sheet::ui_bitmap->cell(cell_, density), tint);
+    const QImage image = Effects::tinted(Sprite_Sheet::ui_bitmap->cell(cell_, density), tint);
 
     // An upright picture goes pixel for pixel onto the device's grid; anywhere between, it would blur.
     QRectF target = content_bounds();
