@@ -1,12 +1,24 @@
 #include "Velbrim_Ulvo.h"
 
 #include "Data/Screen_Profile.h"
+#include "Interface/Feedback_Field.h"
+#include "Interface/Shelf.h"
+#include "Interface/boxes/Entry_Boxes.h"
+#include "Interface/boxes/Note_Panel.h"
 
 /// The singletons that exist on any screen, even a refused one. Made in this order, after the device profile.
-struct Velbrim_Ulvo::Services {};
+struct Velbrim_Ulvo::Services {
+    Radio_Registry radio_registry;
+    Feedback_Field feedback;
+    Note_Panel note_panel;
+};
 
 /// The singletons of an accepted screen. Made in this order, after the services.
-struct Velbrim_Ulvo::Workspace {};
+struct Velbrim_Ulvo::Workspace {
+    Shelf shelf;
+    Filename_Input_Panel filename_input_panel;
+    Email_Input_Panel email_input_panel;
+};
 
 namespace {
 
@@ -58,4 +70,8 @@ void Velbrim_Ulvo::refuse_screen() {
                            "WARNING:This app will not function properly.")
                        .arg(prefs_.SCREEN_WIDTH)
                        .arg(prefs_.SCREEN_HEIGHT));
+    // In the corner, where the text stays visible on a small screen.
+    Note_Panel& box = services_->note_panel;
+    box.set_position({2, 2});
+    box.label.set_position({box.label.width() / 2, 0});
 }

@@ -1,10 +1,12 @@
 #include "Interface/Shelf.h"
 
+#include "Data/App.h"
 #include "Data/Prefs.h"
 #include "Interface/Pointer_Shield.h"
 
 Shelf::Shelf() {
     shield_canvas_from(*this);
+    app().root.add_child(*this);
 }
 
 void Shelf::draw_shelf(const QRectF& box, Placement placement, double corner_radius) {

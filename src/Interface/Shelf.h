@@ -21,7 +21,7 @@ public:
     /// While off, presses fall through the area and its widgets.
     void take_input(bool on) { mouse_enabled = mouse_children = on; }
 
-    /// A panel is finished with, and the toolbar should take its place.
+    /// A panel is finished with, and the toolbar should take its place, in select mode.
     Signal<> toolbar_wanted;
 
 private:

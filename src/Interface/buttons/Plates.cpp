@@ -1,6 +1,5 @@
 #include "Interface/buttons/Plates.h"
 
-#include "Data/App.h"
 #include "Data/Sounds.h"
 #include "Interface/Shelf.h"
 
@@ -17,7 +16,6 @@ Done_Button::Done_Button(const QString& text) : Plate(text, 16, ACTION_COLOR, Sh
     });
     on_mouse_up = events().release.connect([this](Pointer_Event&) {
         set_is_down(false);
-        app().current_mode = Mode::SELECT;
         Shelf::shelf->toolbar_wanted.emit();
         play(Sounds::click_1);
     });

@@ -35,6 +35,8 @@ public:
 
     /// The topmost node that takes the pointer there, or the stage.
     Node& node_at(QPointF at);
+    /// The node that the latest press landed on, while it lives.
+    Node* last_pressed() const { return pressed_.get(); }
 
     /// `node` follows the pointer, its position kept within `limits`, until `stop_drag` or until it leaves the stage.
     void start_drag(Node& node, std::optional<QRectF> limits = {});
