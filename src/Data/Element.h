@@ -55,7 +55,7 @@ private:
 
 class Element : public Node {
 public:
-    explicit Element(Drawing& drawing) : document(drawing) {}
+    explicit Element(Drawing& drawing);
 
     virtual void select() = 0;
     virtual void de_select() = 0;

@@ -78,7 +78,7 @@ protected:
     void enter_drawing(Node& layer, QPointF start, QPointF end);
     /// Sets the type, also on both ends, and the name, then announces the element.
     void set_identity(Element_Type new_type, const QString& new_name);
-    /// The prefix followed by the running element count.
+    /// Advances the running element count and puts it behind the prefix.
     static QString numbered(const QString& prefix);
     /// A kind's share of `init`. It calls `set_identity`.
     virtual void type_init();
@@ -88,11 +88,20 @@ protected:
     virtual bool keeps_its_place() const { return false; }
     virtual void on_point_move(A_Point&) { draw(); }
 
+    void take_palette_arrows();
+    /// Sets `angle` and `length` rounded, `angle_rad` and `c` exact. Answers false while the ends coincide.
+    bool measure();
+    /// Paints, takes the riders along and announces `line_adjusted`.
+    void finish_draw();
+
     Stroke stroke(Joints joints = Joints::bevel) const;
     /// Adds the arrowheads to the element's drawing.
     void paint_arrows();
-    /// Made on first use.
-    Length_Label& length_label();
+    /// The straight stroke with its arrows and label, in place of what was drawn.
+    void paint_segment(const Stroke& style);
+    void set_hit_stroke(QPainterPath path, double width);
+    /// A guide line that reaches ten lengths beyond each end of `segment`.
+    static void draw_guide_along(Graphics& guides, QLineF segment);
     virtual double label_length() const { return length; }
     /// Where the label's top stands across the element; `upright` is the unturned label of a leftward element.
     virtual double label_top(double height, bool upright) const;
@@ -117,6 +126,6 @@ private:
 
     End s_end_, e_end_;
     Node* layer_ = nullptr;
-    std::size_t index_ = 0; ///< the place in the drawing's list at the last delete
-    std::unique_ptr<Length_Label> length_label_;
+    std::size_t index_ = 0;                      ///< the place in the drawing's list at the last delete
+    std::unique_ptr<Length_Label> length_label_; ///< only while it shows
 };

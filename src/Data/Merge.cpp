@@ -1,0 +1,171 @@
+#include "Data/Merge.h"
+
+#include "Data/Drawing.h"
+#include "Data/Sounds.h"
+#include "Data/Undo_Records.h"
+#include "Platform/Numbers.h"
+
+namespace {
+
+constexpr double SOFT_MERGE_REACH = 4; // drawing units
+
+enum class Rides { never, on_request, always };
+
+Rides rides(Element_Type type) {
+    using enum Element_Type;
+    switch (type) {
+    case DOOR:
+    case WINDOW:
+        return Rides::always;
+    case LINE:
+    case DASHED_LINE:
+    case DIMENSION_LINE:
+    case WALL:
+    case CIRCLE:
+    case QUARTER_ARC:
+    case STAIRS:
+        return Rides::on_request;
+    default:
+        return Rides::never;
+    }
+}
+
+bool ends_at(const Line& line, const A_Point& point) {
+    return line.s == &point || line.e == &point;
+}
+
+} // namespace
+
+bool Merge::soft_merge_point_to_closest_line() {
+    if (!point_.can_merge)
+        return false;
+    Line* host = nullptr;
+    Utility::Foot closest{SOFT_MERGE_REACH, point_.position(), -1};
+    for (Line* line : point_.document.lines) {
+        // A custom symbol's two ends span nothing that can be seen.
+        if (line->can_be_merged_with || line->type == Element_Type::CUSTOM_SYMBOL || ends_at(*line, point_))
+            continue;
+        const auto foot = Utility::distance_from_line(point_.position(), line->s->position(), line->e->position());
+        if (foot.distance < closest.distance)
+            host = line, closest = foot;
+    }
+    point_.set_position(closest.point);
+    point_.snapped_to_element = host;
+    point_.snapped_to_position = closest.position;
+    if (host)
+        point_.angle = host->angle;
+    return host != nullptr;
+}
+
+void Merge::complete_merge() {
+    if (!point_.can_merge)
+        return;
+    leave_host();
+    if (point_.snapped_to_position == 0 || point_.snapped_to_position == 1) {
+        if (hard_merge())
+            point_.document.undo.add_command(Records::Hard_Merged{&point_});
+        return;
+    }
+    Line* host = point_.snapped_to_element;
+    const Rides rule = rides(point_.type);
+    if (!host || host->is_deleted() || rule == Rides::never ||
+        (rule == Rides::on_request && !point_.soft_merge_request))
+        return;
+    point_.soft_merge_request = false;
+    host->m_points.add_m_point(point_, point_.snapped_to_position);
+    point_.document.saved = false;
+    show_ring(Ring::growing);
+    play(Sounds::snap);
+}
+
+bool Merge::hard_merge() {
+    const QPointF here = round_half_up(point_.position());
+    std::vector<A_Point*> candidates;
+    for (A_Point* other : point_.document.points)
+        if (round_half_up(other->position()) == here)
+            candidates.push_back(other);
+    if (!hard_merge_with(candidates))
+        return false;
+    show_ring(Ring::growing);
+    play(Sounds::snap);
+    play(Sounds::merge);
+    return true;
+}
+
+bool Merge::hard_merge_with(std::span<A_Point* const> candidates) {
+    if (!point_.may_hard_merge() || point_.users.empty())
+        return false;
+    bool merged = false;
+    for (A_Point* partner : candidates) {
+        if (partner == &point_ || !partner->may_hard_merge() || !partner->in_drawing())
+            continue;
+        for (Line* line : std::vector(partner->users)) {
+            if (ends_at(*line, point_)) // its two ends must stay two points
+                continue;
+            line->replace_end(*partner, point_);
+            if (line->is_locked)
+                point_.turn_off();
+            merged = true;
+        }
+        if (partner->users.empty())
+            partner->soft_delete();
+    }
+    if (!merged)
+        return false;
+    leave_host();
+    point_.hard_merged = true;
+    point_.soft_un_delete(); // a redo merges before it brings the point's own element back
+    return true;
+}
+
+void Merge::unmerge() {
+    if (point_.users.size() < 2)
+        return;
+    const QPointF here = cut(point_.position());
+    const auto sharers = point_.users;
+    for (Line* line : sharers) {
+        A_Point& own = line->point_before_merge(point_);
+        line->replace_end(point_, own);
+        own.hard_merged = false;
+        own.type = line->type;
+        own.set_position(here);
+        line->is_locked ? own.turn_off() : own.turn_on();
+        line->is_deleted() ? own.soft_delete() : own.soft_un_delete();
+    }
+    for (Line* line : sharers)
+        line->paint();
+    show_ring(Ring::shrinking);
+    play(Sounds::unmerge);
+}
+
+void Merge::clean_merge_flags(Drawing& drawing) {
+    for (Line* line : drawing.lines)
+        line->can_be_merged_with = false;
+}
+
+void Merge::leave_host() {
+    if (!M_Point::remove_from_all_lines(point_))
+        return;
+    point_.document.saved = false;
+    show_ring(Ring::shrinking);
+    play(Sounds::unsnap);
+}
+
+void Merge::show_ring(Ring ring) {
+    if (!ring_timer_) {
+        ring_timer_ = std::make_unique<Timer>(10ms, 10);
+        ring_timer_->tick.listen([this] { paint_ring(); });
+        ring_timer_->complete.listen([this] { point_.paint(); });
+    }
+    ring_ = ring;
+    point_.graphics.clear();
+    ring_timer_->restart();
+}
+
+void Merge::paint_ring() {
+    const int n = ring_timer_->current_count();
+    const int radius = ring_ == Ring::growing ? 7 + 2 * n : 17 - 2 * n;
+    point_.graphics.clear();
+    if (radius > 0)
+        point_.graphics.stroke(Shapes::circle({}, radius), {.width = 2, .color = 0xFF5500, .alpha = 1 - n * 0.1});
+}

@@ -1,0 +1,30 @@
+#include "Data/Undo.h"
+
+void Undo::add(std::unique_ptr<Command> command) {
+    stream_.resize(count_++);
+    stream_.push_back(std::move(command));
+    changed.emit();
+}
+
+bool Undo::undo() {
+    if (count_ == 0)
+        return false;
+    stream_[--count_]->undo();
+    changed.emit();
+    return true;
+}
+
+bool Undo::redo() {
+    if (count_ == stream_.size())
+        return false;
+    stream_[count_++]->redo();
+    changed.emit();
+    return true;
+}
+
+std::vector<Undo::Kind> Undo::kinds() const {
+    std::vector<Kind> kinds;
+    for (std::size_t i = 0; i < count_; ++i)
+        kinds.push_back(stream_[i]->kind());
+    return kinds;
+}

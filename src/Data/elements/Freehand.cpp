@@ -1,0 +1,134 @@
+#include "Data/elements/Freehand.h"
+
+#include "Data/DXFEncoder.h"
+#include "Data/Drawing.h"
+
+#include <QJsonArray>
+
+void Freehand::init(QPoint start, QPoint end) {
+    line_width = prefs().FREE_LINE_WIDTH;
+    enter_as_path(start, end, Element_Type::FREE, numbered("Free_"));
+}
+
+void Freehand::enter_as_path(QPoint start, QPoint end, Element_Type new_type, const QString& new_name) {
+    enter_drawing(document.line_layer, start, end);
+    for (A_Point* point : {s, e}) {
+        point->remove_handle();
+        point->can_snap = point->can_merge = false;
+    }
+    shape.mouse_enabled = false;
+    add_child(shape);
+    set_identity(new_type, new_name);
+}
+
+void Freehand::free_init(Draw_Path::Path new_path) {
+    const QPointF first = new_path.front().point;
+    for (auto& command : new_path)
+        command.point -= first;
+    set_position(first);
+    take_path(std::move(new_path));
+}
+
+void Freehand::take_path(Draw_Path::Path new_path) {
+    path = std::move(new_path);
+    redraw_hit_area();
+    if (creation_scale == 0)
+        creation_scale = document.SCALE;
+    scale_by(document.SCALE / creation_scale);
+    select();
+}
+
+void Freehand::draw() {
+    paint();
+    line_adjusted.emit();
+}
+
+void Freehand::paint() {
+    shape.graphics.clear();
+    shape.graphics.stroke(Draw_Path::draw(path),
+                          {.width = static_cast<double>(line_width), .color = prefs().LINE_COLOR});
+    if (is_locked)
+        shape.set_tint({is_selected ? 1.0f : 0.5f, 0, 0});
+    else
+        shape.set_tint(is_selected ? Tint{0, 1, 0} : Tint{});
+}
+
+void Freehand::redraw_hit_area() {
+    set_hit_stroke(Draw_Path::draw(path), prefs().FREE_LINE_WIDTH + 25);
+}
+
+void Freehand::set_offset(QPointF offset) {
+    shape.set_position(offset);
+    hit_area.set_position(offset);
+    line_adjusted.emit();
+}
+
+void Freehand::move_line(QPointF offset) {
+    set_offset(prefs().GRID_SNAPPING ? document.grid_snap(offset) : offset);
+}
+
+void Freehand::adjust_angle(double degrees, bool, bool) {
+    shape.set_rotation(degrees);
+    hit_area.set_rotation(degrees);
+    line_adjusted.emit();
+}
+
+void Freehand::rescale(int new_scale) {
+    scale = new_scale;
+    scale_by(1.0 * new_scale / document.SCALE);
+}
+
+void Freehand::scale_by(double factor) {
+    set_position(position() * factor);
+    set_scale(scale_x() * factor);
+}
+
+Draw_Path::Path Freehand::convert_coords_to_drawing_space() const {
+    const QTransform to_drawing = shape.transform() * transform();
+    Draw_Path::Path converted = path;
+    for (auto& [code, control, point] : converted) {
+        control = code == Draw_Path::CIRCLE ? control * scale_x() : to_drawing.map(control);
+        point = to_drawing.map(point);
+    }
+    return converted;
+}
+
+QJsonObject Freehand::record() const {
+    QJsonArray commands, coords;
+    for (const auto& [code, control, point] : path) {
+        commands.append(code);
+        for (const double number : {control.x(), control.y(), point.x(), point.y()})
+            coords.append(number);
+    }
+    QJsonObject record = Line::record();
+    record["x"] = x();
+    record["y"] = y();
+    record["shape_x"] = shape.x();
+    record["shape_y"] = shape.y();
+    record["shape_rotation"] = shape.rotation();
+    record["hit_area_x"] = hit_area.x();
+    record["hit_area_y"] = hit_area.y();
+    record["hit_area_rotation"] = hit_area.rotation();
+    record["creation_scale"] = creation_scale;
+    record["rotation"] = sub_rotation;
+    record["draw_commands"] = commands;
+    record["draw_coords"] = coords;
+    return record;
+}
+
+QString Freehand::paint_dxf() const {
+    DXFEncoder dxf;
+    QPointF pen = transform().map(shape.position());
+    for (const auto& [code, control, point] : convert_coords_to_drawing_space()) {
+        if (code == Draw_Path::CIRCLE) {
+            write_dxf_circle(dxf, point, control.y());
+            continue;
+        }
+        if (code == Draw_Path::WIDE_LINE_TO)
+            dxf.line(pen, point);
+        else if (code == Draw_Path::CURVE_TO)
+            write_dxf_curve(dxf, pen, control, point, "0");
+        pen = point;
+    }
+    return dxf.get_string();
+}

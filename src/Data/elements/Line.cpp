@@ -1,0 +1,243 @@
+#include "Data/elements/Line.h"
+
+#include "Data/Json_Record.h"
+#include "Data/Open_Drawings.h"
+#include "Platform/Numbers.h"
+
+using Utility::direction;
+
+namespace {
+
+void write_end(QJsonObject& record, const QString& prefix, const A_Point& point) {
+    record[prefix + "x"] = point.x();
+    record[prefix + "y"] = point.y();
+    record[prefix + "hard_merged"] = point.hard_merged;
+    record[prefix + "soft_merged"] = point.soft_merged;
+    record[prefix + "snapped_to_position"] = point.snapped_to_position;
+    if (point.snapped_to_element)
+        record[prefix + "snapped_to_element_name"] = point.snapped_to_element->name;
+    else
+        record[prefix + "snapped_to_element"] = QJsonValue::Null;
+}
+
+} // namespace
+
+Line::Line(Drawing& drawing) : Element(drawing) {}
+
+void Line::init(QPoint start, QPoint end) {
+    enter_drawing(document.line_layer, start, end);
+    line_width = prefs().LINE_LINE_WIDTH;
+    type_init();
+    if (prefs().ELEMENT_SNAPPING)
+        for (A_Point* point : {s, e})
+            if (point->merge.soft_merge_point_to_closest_line())
+                point->merge.complete_merge();
+    draw();
+    select();
+}
+
+void Line::type_init() {
+    take_palette_arrows();
+    set_identity(Element_Type::LINE, numbered("Line_"));
+}
+
+void Line::take_palette_arrows() {
+    has_s_arrow = prefs().HAS_S_ARROW;
+    has_e_arrow = prefs().HAS_E_ARROW;
+}
+
+void Line::enter_drawing(Node& layer, QPointF start, QPointF end) {
+    s = s_end_.own = &A_Point::add(start, *this);
+    e = e_end_.own = &A_Point::add(end, *this);
+    attach(s_end_, *s);
+    attach(e_end_, *e);
+    line_color = prefs().LINE_COLOR;
+    scale = document.SCALE;
+    document.lines.push_back(this);
+    layer_ = &layer;
+    layer.add_child(*this);
+}
+
+void Line::set_identity(Element_Type new_type, const QString& new_name) {
+    type = s->type = e->type = new_type;
+    name = new_name;
+    open_drawings().element_made.emit(*this);
+}
+
+QString Line::numbered(const QString& prefix) {
+    return prefix + QString::number(++open_drawings().line_count);
+}
+
+void Line::attach(End& end, A_Point& point) {
+    point.users.push_back(this);
+    end.on_move = point.point_move.connect([this, &point] { on_point_move(point); });
+    end.on_move_done = point.point_move_done.connect([this, &point] {
+        point.point_move_done.stop();
+        point.merge.complete_merge();
+        draw();
+    });
+}
+
+void Line::replace_end(A_Point& from, A_Point& to) {
+    const bool at_start = s == &from;
+    std::erase(from.users, this);
+    (at_start ? s : e) = &to;
+    attach(at_start ? s_end_ : e_end_, to);
+}
+
+A_Point& Line::point_before_merge(const A_Point& end) const {
+    return *(s == &end ? s_end_ : e_end_).own;
+}
+
+void Line::draw() {
+    if (!measure())
+        return;
+    angle_rad = Utility::to_radian(angle);
+    c = round_half_up(c);
+    can_be_merged_with = true;
+    finish_draw();
+}
+
+bool Line::measure() {
+    const QPointF start = s->position(), end = e->position();
+    if (start == end)
+        return false;
+    const double exact_angle = Utility::calc_angle(end, start);
+    angle = round_half_up(exact_angle);
+    angle_rad = Utility::to_radian(exact_angle);
+    length = round_half_up(Utility::distance(start, end));
+    c = start + (end - start) * 0.5;
+    return true;
+}
+
+void Line::finish_draw() {
+    paint();
+    redraw_hit_area();
+    hit_area.redraw_guide();
+    m_points.redraw_m_points();
+    line_adjusted.emit();
+}
+
+void Line::apply_scheme() {
+    line_color = prefs().LINE_COLOR;
+    paint();
+    length_label_off();
+}
+
+void Line::select() {
+    take_selection();
+    line_color = is_locked ? Prefs::LINE_COLOR_LOCKED : prefs().LINE_COLOR_UNLOCKED;
+    paint();
+    open_drawings().selected.emit(*this);
+}
+
+void Line::de_select() {
+    drop_selection();
+    line_color = is_locked ? Prefs::LINE_COLOR_LOCKED_UNSELECTED : prefs().LINE_COLOR;
+    paint();
+}
+
+void Line::lock() {
+    s->turn_off();
+    e->turn_off();
+    set_locked(true);
+}
+
+void Line::unlock() {
+    s->turn_on();
+    e->turn_on();
+    set_locked(false);
+}
+
+void Line::set_locked(bool locked) {
+    is_locked = locked;
+    line_color = locked ? Prefs::LINE_COLOR_LOCKED : prefs().LINE_COLOR_UNLOCKED;
+    document.saved = false;
+    paint();
+}
+
+void Line::nudge(QPoint step) {
+    const QPointF end = e->position() + step;
+    s->set_position(s->position() + step);
+    e->set_position(end);
+    s->point_move.emit();
+    e->point_move.emit();
+}
+
+void Line::adjust_angle(double degrees, bool start, bool absolute) {
+    const QPointF span = direction(Utility::to_radian(absolute ? degrees : angle + degrees)) * length;
+    start ? e->move_to(s->position() + span) : s->move_to(e->position() - span);
+}
+
+void Line::adjust_length(double new_length, bool start) {
+    A_Point& moved = start ? *e : *s;
+    const A_Point& fixed = start ? *s : *e;
+    const QPointF place = moved.position() + direction(angle_rad) * (new_length - length) * (start ? 1 : -1);
+    if (Utility::distance(place, fixed.position()) > 0.01)
+        moved.move_to(place);
+}
+
+void Line::flip() {
+    const QPointF start = s->position();
+    s->set_position(e->position());
+    e->set_position(start);
+    draw();
+}
+
+void Line::rescale(int new_scale) {
+    scale = new_scale;
+    for (A_Point* point : {s, e})
+        if (!std::exchange(point->re_scaled, true))
+            point->set_position(point->position() * new_scale / document.SCALE);
+}
+
+void Line::delete_element() {
+    if (is_deleted())
+        return;
+    de_select();
+    hit_area.hide_guide();
+    m_points.delete_all_m_points();
+    s->merge.unmerge();
+    e->merge.unmerge();
+    s->soft_delete();
+    e->soft_delete();
+    const auto place = std::ranges::find(document.lines, this);
+    index_ = place - document.lines.begin();
+    document.lines.erase(place);
+    remove_from_parent();
+    type_delete_element();
+}
+
+void Line::un_delete_element() {
+    if (!is_deleted())
+        return;
+    auto& lines = document.lines;
+    lines.insert(keeps_its_place() && index_ < lines.size() ? lines.begin() + index_ : lines.end(), this);
+    layer_->add_child(*this);
+    s->soft_un_delete();
+    e->soft_un_delete();
+    type_un_delete_element();
+    select();
+}
+
+QJsonObject Line::record() const {
+    QJsonObject record{{"name", name},
+                       {"type", static_cast<int>(type)},
+                       {"line_width", line_width},
+                       {"label_status", static_cast<int>(label_status)},
+                       {"locked", is_locked}};
+    write_end(record, "s_", *s);
+    write_end(record, "e_", *e);
+    // The other kinds' arrows follow from the kind.
+    if (type == Element_Type::LINE || type == Element_Type::DASHED_LINE) {
+        if (has_s_arrow)
+            record["has_s_arrow"] = true;
+        if (has_e_arrow)
+            record["has_e_arrow"] = true;
+    }
+    return record;
+}
+
+QString Line::get_json_object() const {
+    return record_text(record());
+}

@@ -1,0 +1,64 @@
+#include "Data/elements/Stairs.h"
+
+#include "Data/DXFEncoder.h"
+#include "Data/Drawing.h"
+#include "Platform/Numbers.h"
+
+#include <numbers>
+
+using Utility::direction;
+
+void Stairs::type_init() {
+    has_e_arrow = true;
+    set_up(Element_Type::STAIRS, "Stair_", Prefs::STAIR_THICKNESS);
+}
+
+QLineF Stairs::across(QPointF centre) const {
+    constexpr double quarter_turn = std::numbers::pi / 2;
+    return {centre + direction(angle_rad - quarter_turn) * corner_distance(),
+            centre + direction(angle_rad + quarter_turn) * corner_distance()};
+}
+
+std::vector<QLineF> Stairs::treads() const {
+    const int step = 24 * scale;
+    std::vector<QLineF> treads;
+    for (int i = 1, count = cut(Utility::distance(s->position(), e->position()) / step); i <= count; ++i)
+        treads.push_back(across(s->position() + direction(angle_rad) * i * step));
+    return treads;
+}
+
+void Stairs::paint() {
+    if (s->position() != e->position()) // unlike other kinds, stairs keep the fraction of their angle
+        angle = Utility::calc_angle(e->position(), s->position());
+    angle_rad = Utility::to_radian(angle);
+    const QLineF foot = across(s->position()), head = across(e->position());
+    s_a = foot.p1(), s_b = foot.p2(), e_a = head.p1(), e_b = head.p2();
+
+    Stroke style = stroke(Joints::miter);
+    graphics.clear();
+    graphics.stroke(outline(), style);
+    graphics.stroke(Shapes::circle(s->position(), 4 * scale), style);
+    style.alpha = 0.25;
+    graphics.stroke(Shapes::line(s->position(), e->position()), style);
+    QPainterPath steps;
+    for (const QLineF& tread : treads()) {
+        steps.moveTo(tread.p1());
+        steps.lineTo(tread.p2());
+    }
+    style.alpha = 0.5;
+    graphics.stroke(steps, style);
+    paint_arrows();
+    paint_label();
+}
+
+QString Stairs::paint_dxf() const {
+    DXFEncoder dxf;
+    const auto write = [&dxf](const QLineF& line) {
+        dxf.group(0, "LINE").group(8, "0").point(10, line.p1()).group(30, "0.0").point(11, line.p2()).group(31, "0.0");
+    };
+    std::ranges::for_each(sides(), write);
+    write({s->position(), e->position()});
+    std::ranges::for_each(treads(), write);
+    write_dxf_arrows(dxf);
+    return dxf.get_string() + paint_dxf_label();
+}
