@@ -31,7 +31,7 @@ struct Glyph_Style {
 struct Caption {
     QString text;
     QPointF anchor;
-    QPointF lead; ///< the label starts this many text widths left of `anchor`, and text heights above it
+    QPointF lead; ///< the label starts this many of its widths left of `anchor`, and of its heights above it
     std::optional<double> size = {}; ///< none: the label keeps the size that it has
 
     /// Sets the text, size and position of a label that stands in the glyph's frame.
