@@ -6,6 +6,8 @@
 #include "Platform/Handle.h"
 #include "Platform/display/Node.h"
 
+class Line;
+
 struct App {
     static inline App* app = nullptr;
 
@@ -17,6 +19,8 @@ struct App {
     Signal<const QString&> feedback; ///< a text for the read-out
     Signal<> return_to_select;       ///< a stroke or placement is over: the select tool takes over
     Signal<> scheme_changed;
+    Signal<> panel_wanted;     ///< the property panel is to open for the selection
+    Signal<Line&> open_wanted; ///< a text label, photo or audio note was double-tapped
 
     /// The next DXF handle: 2, 4, 6 and so on, through all the exports of a run.
     int ent_count() { return last_dxf_handle_ += 2; }
