@@ -7,7 +7,7 @@
 namespace {
 
 /// Beyond this many rectangles, repainting their hull is cheaper than keeping them apart.
-constexpr int most_damage_rects = 24;
+constexpr int most_damage_rects = 12;
 
 /// The node, then its ancestors.
 std::vector<Node_Ref> lineage(const Node_Ref& start) {
@@ -65,6 +65,11 @@ void Stage::pointer_double_click(QPointF at) {
     if (target && target == pressed_before_.get() && target->on_stage())
         bubble(&Node_Events::double_click, pressed_);
     end_pointer_event();
+}
+
+void Stage::pointer_leave() {
+    hover({});
+    Clock::clock->end_event();
 }
 
 void Stage::pinch_by(double factor) {

@@ -28,6 +28,8 @@ public:
     void pointer_release(QPointF at);
     /// Follows the second release of a double tap; goes to a node only if both taps landed on it.
     void pointer_double_click(QPointF at);
+    /// The pointer is over nothing any more: the mouse left the window, or the finger was lifted.
+    void pointer_leave();
     void pinch_by(double factor);
 
     bool gestures_enabled = false; ///< `pinch` is delivered only while on

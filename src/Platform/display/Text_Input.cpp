@@ -2,17 +2,13 @@
 
 #include "Platform/display/Stage.h"
 
-Text_Input::Text_Input(QSizeF size, Text_Format format, Color background, Color border)
-    : size_(size), background_(background), border_(border), label_(format, format.align) {
-    const QRectF box({0, 0}, size);
-    graphics.fill(Shapes::rect(box), {background});
-    graphics.stroke(Shapes::rect(box.adjusted(0.5, 0.5, -0.5, -0.5)), {.width = 1, .color = border});
-    set_clip(box);
-    const double x = format.align == Align::left     ? 1
-                     : format.align == Align::center ? box.center().x()
-                                                     : box.right() - 1;
-    label_.set_position({x, (size.height() - label_.height()) / 2});
+Text_Input::Text_Input(QSizeF size, Text_Format format, Color background, Color border, Lines lines)
+    : box_({0, 0}, size), background_(background), lines_(lines), label_(format, format.align) {
+    graphics.fill(Shapes::rect(box_), {background});
+    graphics.stroke(Shapes::rect(box_.adjusted(0.5, 0.5, -0.5, -0.5)), {.width = 1, .color = border});
+    set_clip(box_);
     add_child(label_);
+    place_label();
 }
 
 Text_Input::~Text_Input() {
@@ -20,13 +16,16 @@ Text_Input::~Text_Input() {
         std::erase(Stage::stage->text_inputs_, this);
 }
 
-void Text_Input::set_text(const QString& text) {
-    text_ = text;
-    label_.set_text(text);
+void Text_Input::set_font_size(double size) {
+    Text_Format format = font_format();
+    format.size = size;
+    label_.set_font_format(format);
+    place_label();
 }
 
-void Text_Input::focus() {
-    wants_focus_ = true;
+void Text_Input::place_label() {
+    label_.set_position({box_.width() * left_share(font_format().align),
+                         lines_ == Lines::one ? (box_.height() - label_.height()) / 2 : 0});
 }
 
 void Text_Input::stage_changed() {

@@ -13,11 +13,6 @@ constexpr double margin = 2;
 constexpr double tab_stop = 4.25; // in font sizes: one stop holds a word such as "Length"
 constexpr double largest_size = 2000;
 
-/// The part of the spare width that lies to the left.
-double left_share(Align align) {
-    return align == Align::left ? 0 : align == Align::center ? 0.5 : 1;
-}
-
 double pixel_size(const Text_Format& format) {
     return format.size >= 1 ? std::min(format.size, largest_size) : 1;
 }

@@ -7,6 +7,11 @@
 
 enum class Align { left, center, right };
 
+/// The part of the spare width that lies to the left.
+constexpr double left_share(Align align) {
+    return align == Align::left ? 0 : align == Align::center ? 0.5 : 1;
+}
+
 struct Text_Format {
     double size = 13; ///< pixels
     Color color = 0x000000;
