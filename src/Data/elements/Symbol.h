@@ -6,14 +6,13 @@
 
 class Symbol : public Line {
 public:
-    explicit Symbol(Drawing& drawing);
+    explicit Symbol(Drawing& owner);
 
     void init(QPoint start, QPoint end) override;
     void draw() override;
     /// Turns the glyph, not the element.
     void adjust_angle(double degrees, bool start = true, bool absolute = false) override;
     double own_angle() const override { return sub_rotation.rotation(); }
-    void rescale(int new_scale) override;
     void flip() override;
     void mirror();
     void draw_guides(Graphics&) const override {}
@@ -21,8 +20,10 @@ public:
 
     /// One step of a drag that puts the start point at `position`.
     virtual void move_line(QPointF position);
+    /// Makes the next symbol that this one's tool places like this one.
+    virtual void make_default() const {}
 
-    double s_width = 0; ///< the span from `s` to `e`
+    double s_width = 0;  ///< the span from `s` to `e`
     int is_mirrored = 0; ///< 0 or 1: the end that carries the hinge
     int is_flipped = 1;  ///< 1 or -1: the face of the wall that the glyph opens to
     Node sub_rotation;   ///< turns the glyph on top of `angle`
@@ -30,5 +31,7 @@ public:
 
 protected:
     bool keeps_its_place() const override { return true; }
-    void on_point_move(A_Point& point) override;
+    /// With element snapping on, sets the symbol on the element under it, turned along that element.
+    void settle_on_host();
+    void set_hit_rect(const QRectF& box);
 };

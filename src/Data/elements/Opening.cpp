@@ -1,0 +1,36 @@
+#include "Data/elements/Opening.h"
+
+#include "Data/Drawing.h"
+#include "Platform/Numbers.h"
+
+void Opening::move_line(QPointF position) {
+    s->set_position(position);
+    if (prefs().ELEMENT_SNAPPING)
+        s->merge.soft_merge_point_to_closest_line();
+    s->point_move.emit();
+}
+
+void Opening::on_point_move(A_Point&) {
+    if (s->snapped_to_element)
+        angle = s->snapped_to_element->angle;
+    draw();
+}
+
+void Opening::adjust_length(double new_length, bool) {
+    s_width = new_length;
+    draw();
+}
+
+void Opening::rescale(int new_scale) {
+    const double factor = 1.0 * new_scale / document.SCALE;
+    s_width *= factor;
+    wall_thickness = cut(wall_thickness * factor);
+    Drawn_Symbol::rescale(new_scale);
+}
+
+QJsonObject Opening::record() const {
+    QJsonObject record = Drawn_Symbol::record();
+    record["wall_thickness"] = wall_thickness;
+    record["s_width"] = s_width;
+    return record;
+}

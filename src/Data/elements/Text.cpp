@@ -1,0 +1,80 @@
+#include "Data/elements/Text.h"
+
+#include "Data/DXFEncoder.h"
+#include "Data/Drawing.h"
+
+#include <QRegularExpression>
+
+void Text::type_init() {
+    s_width /= scale; // a label keeps its size at every scale
+    s->can_snap = true;
+    s->can_merge = false;
+    t.set_text(PLACEHOLDER);
+    add_child(t);
+    set_identity(Element_Type::TEXT, numbered("Text_"));
+}
+
+Text::Content Text::content() const {
+    return {t.text(), t.font_format().size, angle, t.font_format().align};
+}
+
+void Text::set_content(const Content& content) {
+    t.set_font_format({.size = content.font_size, .color = prefs().LINE_COLOR, .align = content.font_align});
+    t.set_text(content.text.isEmpty() ? PLACEHOLDER : content.text);
+    angle = content.angle;
+    document.saved = false;
+    draw();
+}
+
+void Text::set_text(const QString& text) {
+    set_content({text, t.font_format().size, angle, t.font_format().align});
+}
+
+void Text::set_font_size(double size) {
+    set_content({t.text(), size, angle, t.font_format().align});
+}
+
+void Text::paint() {
+    t.set_color(prefs().LINE_COLOR);
+    graphics.clear();
+    if (is_selected || is_locked)
+        graphics.stroke(Shapes::rect({0, 0, t.width(), t.height()}), {.color = line_color});
+}
+
+void Text::redraw_hit_area() {
+    set_hit_rect({0, 0, t.width(), t.height()});
+}
+
+void Text::adjust_angle(double degrees, bool, bool absolute) {
+    angle = absolute ? degrees : angle + degrees;
+    draw();
+}
+
+void Text::move_line(QPointF position) {
+    s->move_to(prefs().GRID_SNAPPING ? document.grid_snap(position) : position);
+}
+
+QJsonObject Text::record() const {
+    constexpr std::array align_names{"left", "center", "right"};
+    QJsonObject record = Symbol::record();
+    record.remove("line_width");
+    record["text"] = t.text();
+    record["font_size"] = t.font_format().size;
+    record["font_align"] = align_names[static_cast<std::size_t>(t.font_format().align)];
+    record["angle"] = angle;
+    return record;
+}
+
+QString Text::paint_dxf() const {
+    // A line break or other control character inside a value would break the file's groups.
+    static const QRegularExpression line_break("\r\n|\n\r|\r|\n"), control("[\\p{Cc}\\p{Zl}\\p{Zp}]");
+    const double size = t.font_format().size;
+    DXFEncoder dxf;
+    int row = 0;
+    for (QString line : t.text().split(line_break)) {
+        const QPointF place = position() + QPointF(-std::sin(angle_rad), std::cos(angle_rad)) * (size * 1.2) * row++;
+        dxf.group(0, "TEXT").group(8, "0").point(10, place).group(30, "0").group(40, size).group(71, "4");
+        dxf.group(1, line.replace(control, " ")).group(50, angle);
+    }
+    return dxf.get_string();
+}
