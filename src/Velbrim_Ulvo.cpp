@@ -1,10 +1,13 @@
 #include "Velbrim_Ulvo.h"
 
+#include "Data/Open_Drawings.h"
 #include "Data/Screen_Profile.h"
 #include "Interface/Feedback_Field.h"
 #include "Interface/Shelf.h"
 #include "Interface/boxes/Entry_Boxes.h"
 #include "Interface/boxes/Note_Panel.h"
+#include "Interface/prefs/Drawing_Palettes.h"
+#include "Interface/prefs/Standard_Setup.h"
 
 /// The singletons that exist on any screen, even a refused one. Made in this order, after the device profile.
 struct Velbrim_Ulvo::Services {
@@ -15,9 +18,16 @@ struct Velbrim_Ulvo::Services {
 
 /// The singletons of an accepted screen. Made in this order, after the services.
 struct Velbrim_Ulvo::Workspace {
+    Workspace() { open_drawings.new_drawing(); }
+
+    Open_Drawings open_drawings;
     Shelf shelf;
     Filename_Input_Panel filename_input_panel;
     Email_Input_Panel email_input_panel;
+    Standard_Setup standard_setup;
+    Line_Button_Prefs line_palette;
+    Freehand_Button_Prefs freehand_palette;
+    Square_Button_Prefs square_palette;
 };
 
 namespace {

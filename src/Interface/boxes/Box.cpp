@@ -18,6 +18,7 @@ void Box::add_plate(Button& plate, double across) {
 
 void Box::open(const QString& text, double down) {
     label.set_text(text);
+    label.set_scale(std::min(1.0, (size_.width() - 20) / label.width())); // a long file name stays inside the frame
     label.set_position({size_.width() / 2, label_top_});
     set_position({(prefs().SCREEN_WIDTH - size_.width()) / 2, prefs().SCREEN_HEIGHT * down - size_.height() / 2});
     app().root.add_child(*this);

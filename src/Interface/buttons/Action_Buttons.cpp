@@ -59,7 +59,6 @@ void Lock_Button::toggle_lock() {
     if (!element)
         return;
     element->is_locked ? element->unlock() : element->lock();
-    element->document.saved = false;
     show_state(element);
     play(Sounds::lock);
 }
