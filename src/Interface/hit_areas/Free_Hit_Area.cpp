@@ -1,0 +1,24 @@
+#include "Interface/hit_areas/Free_Hit_Area.h"
+
+#include "Actions/Snap.h"
+#include "Data/Drawing.h"
+#include "Data/Undo_Records.h"
+
+void Free_Hit_Area::m_begin(QPointF at) {
+    local_start_point = at;
+    start_offset_ = path_.shape.position();
+    path_.hit_area.set_alpha(DRAG_ALPHA);
+}
+
+void Free_Hit_Area::m_move(QPointF at) {
+    const QPointF travel = Snap::grid_snap(at) - local_start_point;
+    show_travel(travel);
+    // The offset counts in the path's own units, which a change of the scale factor stretches.
+    path_.move_line(start_offset_ + travel / path_.scale_x());
+}
+
+void Free_Hit_Area::m_end() {
+    if (path_.shape.position() != start_offset_)
+        path_.document.undo.add_command(Records::Path_Moved{&path_, start_offset_, path_.shape.position()});
+    path_.hit_area.set_alpha(0);
+}

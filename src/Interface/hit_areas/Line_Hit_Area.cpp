@@ -1,0 +1,48 @@
+#include "Interface/hit_areas/Line_Hit_Area.h"
+
+#include "Actions/Move_Records.h"
+#include "Actions/Snap.h"
+#include "Data/Drawing.h"
+
+void Line_Hit_Area::m_begin(QPointF at) {
+    local_start_point = at;
+    line.hit_area.show_guide();
+    line.draw();
+    start_s = line.s->position();
+    start_e = line.e->position();
+}
+
+void Line_Hit_Area::m_move(QPointF at) {
+    const QPointF travel = at - local_start_point;
+    const double slant = std::fmod(line.angle, 180);
+    const bool keeps_x = keeps_to_axis() && slant == 0, keeps_y = keeps_to_axis() && slant == 90;
+    const auto place = [&](A_Point& end, QPointF start) {
+        const QPointF to = start + travel;
+        end.set_position(Snap::grid_snap({keeps_x ? end.x() : to.x(), keeps_y ? end.y() : to.y()}));
+    };
+    place(*line.s, start_s);
+    place(*line.e, start_e);
+    show_travel(travel);
+    line.s->point_move.emit();
+    line.e->point_move.emit();
+}
+
+/// A mere tap neither makes nor breaks a merge.
+void Line_Hit_Area::m_end() {
+    if (has_moved()) {
+        // The move is recorded first, so that undo parts a corner that the move made before it moves back.
+        record_move();
+        line.s->point_move_done.emit();
+        line.e->point_move_done.emit();
+    }
+    hide_guide();
+}
+
+void Line_Hit_Area::record_move() const {
+    line.document.undo.add_command(
+        Records::Line_Dragged{{line.s, start_s, line.s->position()}, {line.e, start_e, line.e->position()}});
+}
+
+bool Circle_Hit_Area::keeps_to_axis() const {
+    return prefs().GRID_SNAPPING;
+}

@@ -1,0 +1,31 @@
+#include "Interface/hit_areas/Symbol_Hit_Area.h"
+
+#include "Actions/Snap.h"
+#include "Data/App.h"
+
+void Symbol_Hit_Area::on_double_click(Pointer_Event& event) {
+    const bool is_note = line.type == Element_Type::PHOTO || line.type == Element_Type::AUDIO;
+    if (is_note || (line.type == Element_Type::TEXT && !line.is_locked)) {
+        event.consume();
+        app().open_wanted.emit(line);
+    } else
+        Line_Hit_Area::on_double_click(event);
+}
+
+void Symbol_Hit_Area::m_move(QPointF at) {
+    show_travel(at - local_start_point);
+    line.s->merge.soft_merge_point_to_closest_line();
+    line.hit_area.set_alpha(DRAG_ALPHA);
+    static_cast<Symbol&>(line).move_line(start_s + Snap::grid_snap(at) - local_start_point);
+}
+
+void Symbol_Hit_Area::m_end() {
+    if (has_moved()) {
+        record_move();
+        line.s->merge.complete_merge();
+        if (Line* host = line.s->snapped_to_element)
+            host->m_points.redraw_m_points();
+    }
+    hide_guide();
+    line.hit_area.set_alpha(0);
+}
