@@ -1,11 +1,16 @@
 #include "Velbrim_Ulvo.h"
 
+#include "Actions/Grid.h"
+#include "Actions/Snap.h"
+#include "Actions/Touch_Handler.h"
+#include "Actions/Zoom.h"
 #include "Data/Open_Drawings.h"
 #include "Data/Screen_Profile.h"
 #include "Interface/Feedback_Field.h"
 #include "Interface/Shelf.h"
 #include "Interface/boxes/Entry_Boxes.h"
 #include "Interface/boxes/Note_Panel.h"
+#include "Interface/hit_areas/Hit_Areas.h"
 #include "Interface/prefs/Drawing_Palettes.h"
 #include "Interface/prefs/Standard_Setup.h"
 
@@ -21,6 +26,11 @@ struct Velbrim_Ulvo::Workspace {
     Workspace() { open_drawings.new_drawing(); }
 
     Open_Drawings open_drawings;
+    Grid grid;
+    Snap snap;
+    Zoom zoom;
+    Touch_Handler touch_handler;
+    Hit_Areas hit_areas;
     Shelf shelf;
     Filename_Input_Panel filename_input_panel;
     Email_Input_Panel email_input_panel;
