@@ -27,21 +27,14 @@ void make_straight(QPointF s, QPointF e) {
 template <class Kind, Undo::Kind record>
 void make_box(QPointF from, QPointF to) {
     const QPoint s = cut(from), e = cut(to), across{e.x(), s.y()}, down{s.x(), e.y()};
-    const struct {
-        QPoint s, e;
-        bool join_s, join_e;
-    } sides[] = {{s, across, false, false}, {across, e, true, false}, {down, e, true, true}, {s, down, true, true}};
-
+    const std::pair<QPoint, QPoint> sides[] = {{s, across}, {across, e}, {down, e}, {s, down}};
     Records::Made_Square made{record, {}};
     for (std::size_t i = 0; i < made.sides.size(); ++i) {
-        const auto& side = sides[i];
-        if (side.s == side.e || document().check_for_duplicate_lines(side.s, side.e))
+        const auto [start, end] = sides[i];
+        if (start == end || document().check_for_duplicate_lines(start, end))
             continue;
-        Line* line = made.sides[i] = &document().add<Kind>(side.s, side.e);
-        if (side.join_s)
-            line->s->merge.hard_merge();
-        if (side.join_e)
-            line->e->merge.hard_merge();
+        made.sides[i] = &document().add<Kind>(start, end);
+        made.join(i);
     }
     document().undo.add_command(made);
 }

@@ -2,16 +2,26 @@
 
 namespace Records {
 
+void Made_Square::join(std::size_t side) const {
+    if (side > 0)
+        sides[side]->s->merge.hard_merge();
+    if (side > 1)
+        sides[side]->e->merge.hard_merge();
+}
+
 void Made_Square::undo() const {
     for (Line* side : sides)
         if (side)
             side->delete_element();
 }
 
+// The corners must be shared as before: later records move them.
 void Made_Square::redo() const {
-    for (Line* side : sides)
-        if (side)
-            side->un_delete_element();
+    for (std::size_t i = 0; i < sides.size(); ++i)
+        if (sides[i]) {
+            sides[i]->un_delete_element();
+            join(i);
+        }
 }
 
 void Deleted::undo() const {

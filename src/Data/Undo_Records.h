@@ -22,6 +22,8 @@ struct Made {
 struct Made_Square {
     Undo::Kind kind;
     std::array<Line*, 4> sides;
+    /// Hard-merges a side with those before it.
+    void join(std::size_t side) const;
     void undo() const;
     void redo() const;
 };

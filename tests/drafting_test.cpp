@@ -1,0 +1,377 @@
+#include "support/Running_App.h"
+
+#include "Actions/Grid.h"
+#include "Actions/Repaint.h"
+#include "Actions/Touch_Handler.h"
+#include "Actions/Zoom.h"
+#include "Data/Open_Drawings.h"
+#include "Data/elements/Freehand.h"
+#include "Data/elements/Text.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// Its pointer helpers take drawing units. The origin is in the middle of the screen.
+class Drafting : public Running_App {
+protected:
+    static Drawing& plan() { return *Drawing::current_drawing; }
+    static Line& line(std::size_t index) { return *plan().lines.at(index); }
+    static QLineF ends(std::size_t index) { return {line(index).s->position(), line(index).e->position()}; }
+    static std::vector<Undo::Kind> records() { return plan().undo.kinds(); }
+    static QPointF at(QPointF point) { return plan().to_stage(point); }
+
+    void begin(Mode mode, QPointF point) {
+        app().current_mode = mode;
+        press(at(point));
+    }
+    /// With a pause at every point but the first and the last.
+    void stroke(Mode mode, std::vector<QPointF> points) {
+        begin(mode, points.front());
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            wait(i > 1 ? 600ms : 0ms);
+            move(at(points[i]));
+        }
+        release();
+    }
+    void walls(std::vector<QPointF> points) { stroke(Mode::DRAW_WALL, std::move(points)); }
+    void pull(QPointF from, QPointF to) { drag(at(from), at(to)); }
+    static void undo_all() {
+        while (plan().undo.undo()) {
+        }
+    }
+    static void redo_all() {
+        while (plan().undo.redo()) {
+        }
+    }
+};
+
+TEST_F(Drafting, PauseChainsWallsAtOneCorner) {
+    begin(Mode::DRAW_WALL, {0, 0});
+    move(at({200, 3}));
+    EXPECT_EQ(feedback, "Length\t8' - 4.0\"\nAngle\t0º");
+    wait(599ms);
+    EXPECT_THAT(plan().lines, IsEmpty());
+    wait(1ms);
+    EXPECT_THAT(sounds, Contains(Sounds::blip_1));
+    move(at({200, 150}));
+    release();
+
+    EXPECT_EQ(ends(0), QLineF(0, 0, 200, 0));
+    EXPECT_EQ(ends(1), QLineF(200, 0, 200, 150));
+    EXPECT_EQ(line(0).e, line(1).s);
+    EXPECT_THAT(records(), ElementsAre(Undo::DRAW_WALL, Undo::HARD_MERGE, Undo::DRAW_WALL));
+    EXPECT_EQ(plan().current_element, &line(1));
+    EXPECT_EQ(app().current_mode, Mode::SELECT);
+
+    undo_all();
+    EXPECT_THAT(plan().points, IsEmpty());
+    redo_all();
+    EXPECT_EQ(ends(1), QLineF(200, 0, 200, 150));
+    EXPECT_EQ(line(0).e, line(1).s) << "redo joins the corner again";
+}
+
+TEST_F(Drafting, EveryModeMakesItsKindWithOneRecordEvenAfterAnOpeningPause) {
+    using enum Element_Type;
+    const struct {
+        Mode mode;
+        Element_Type type;
+        Undo::Kind record;
+    } cases[] = {
+        {Mode::DRAW_LINE, LINE, Undo::DRAW_LINE},
+        {Mode::DRAW_DASHED_LINE, DASHED_LINE, Undo::DRAW_DASHED_LINE},
+        {Mode::DRAW_DIMENSION_LINE, DIMENSION_LINE, Undo::DRAW_DIMENSION_LINE},
+        {Mode::DRAW_WALL, WALL, Undo::DRAW_WALL},
+        {Mode::DRAW_CIRCLE, CIRCLE, Undo::DRAW_LINE},
+        {Mode::DRAW_QUARTER_ARC, QUARTER_ARC, Undo::DRAW_LINE},
+        {Mode::DRAW_STAIRS, STAIRS, Undo::DRAW_STAIRS},
+        {Mode::DRAW_SQUARE, LINE, Undo::DRAW_SQUARE},
+        {Mode::DRAW_SQUARE_WALL, WALL, Undo::DRAW_SQUARE_WALL},
+        {Mode::DRAW_DOOR, DOOR, Undo::DRAW_DOOR},
+        {Mode::DRAW_WINDOW, WINDOW, Undo::DRAW_WINDOW},
+        {Mode::DRAW_TEXT, TEXT, Undo::DRAW_TEXT},
+        {Mode::DRAW_FURNITURE, FURNITURE, Undo::DRAW_FURNITURE},
+    };
+    for (const auto& [mode, type, record] : cases) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        begin(mode, {12.7, -33.4});
+        wait(700ms);
+        move(at({130, 40}));
+        release();
+        EXPECT_EQ(line(0).type, type);
+        EXPECT_EQ(line(0).s->position(), QPointF(12, -33));
+        EXPECT_THAT(records(), ElementsAre(record));
+        EXPECT_EQ(app().current_mode, Mode::SELECT);
+        undo_all();
+        ASSERT_THAT(plan().lines, IsEmpty());
+    }
+}
+
+TEST_F(Drafting, AStrokeOfNoLengthMakesNothing) {
+    for (const Mode mode : {Mode::DRAW_WALL, Mode::DRAW_SQUARE, Mode::DRAW_FREEHAND, Mode::DRAW_FREESHAPE})
+        stroke(mode, {{10, 10}});
+    walls({{10.1, 10.1}, {10.8, 10.6}});
+    EXPECT_THAT(plan().lines, IsEmpty());
+    EXPECT_THAT(records(), IsEmpty());
+}
+
+TEST_F(Drafting, EndsSnapToOtherEndsToWallFacesAndToTheGrid) {
+    walls({{0, 0}, {0, 100}});
+    walls({{6, 200}, {207, 107}});
+    EXPECT_EQ(ends(1), QLineF(0, 200, 207, 107));
+
+    stroke(Mode::DRAW_DIMENSION_LINE, {{-200, -100}, {-100, -100}});
+    pull({-100, -100}, {-3, -100});
+    EXPECT_EQ(line(2).e->position(), QPointF(-5, -100));
+
+    prefs().GRID_SNAPPING = true;
+    walls({{50, -50}, {260, -130}});
+    EXPECT_EQ(ends(3), QLineF(48, -48, 240, -120));
+}
+
+TEST_F(Drafting, ABoxSharesItsCornersAndSkipsSidesThatStandAlready) {
+    stroke(Mode::DRAW_SQUARE_WALL, {{0, 0}, {240, 120}});
+    EXPECT_EQ(feedback, "Width\t10' - 0.0\"\nHeight\t5' - 0.0\"\nArea\t50'²");
+    EXPECT_EQ(plan().points.size(), 4);
+    undo_all();
+    redo_all();
+    EXPECT_EQ(plan().points.size(), 4) << "redo joins the corners again";
+
+    stroke(Mode::DRAW_SQUARE_WALL, {{240, 0}, {400, 120}});
+    EXPECT_EQ(plan().lines.size(), 7);
+    EXPECT_EQ(plan().points.size(), 6);
+    stroke(Mode::DRAW_SQUARE, {{-100, 0}, {-100, 50}});
+    EXPECT_EQ(plan().lines.size(), 8);
+}
+
+TEST_F(Drafting, AnAreaStrokeLeavesOnlyItsLabel) {
+    stroke(Mode::DRAW_SQUARE_FOOTAGE, {{240, 120}, {0, 0}});
+    ASSERT_EQ(plan().lines.size(), 1);
+    EXPECT_EQ(line(0).s->position(), QPointF(95, 50));
+    EXPECT_EQ(dynamic_cast<Text&>(line(0)).content().text, "50'²");
+}
+
+TEST_F(Drafting, APauseSplitsAFreehandStrokeButMakesACornerOfAFreeShape) {
+    const auto points = [](std::size_t index) {
+        std::vector<QPointF> result;
+        for (const auto& command : dynamic_cast<Freehand&>(line(index)).convert_coords_to_drawing_space())
+            result.push_back(command.point);
+        return result;
+    };
+    const QPointF a{10, 10}, b{100, 13}, c{120, 90}, d{40, 120};
+    begin(Mode::DRAW_FREEHAND, a);
+    for (const QPointF point : {b, c}) {
+        move(at(point));
+        wait(600ms);
+    }
+    release();
+    ASSERT_EQ(plan().lines.size(), 2);
+    EXPECT_THAT(points(0), ElementsAre(a, b, b));
+    EXPECT_THAT(points(1), ElementsAre(b, c, c));
+
+    stroke(Mode::DRAW_FREESHAPE, {a, c, d, b});
+    EXPECT_THAT(points(2), ElementsAre(a, c, d, d));
+}
+
+TEST_F(Drafting, ADraggedCornerTakesBothWallsAndOneUndoBringsThemBack) {
+    walls({{0, 0}, {200, 0}, {200, 150}});
+    pull({205, 5}, {245, -25});
+    EXPECT_EQ(ends(0), QLineF(0, 0, 240, -30));
+    EXPECT_EQ(line(1).length, 184);
+    EXPECT_EQ(feedback, "±X\t-1' - 8.0\"\n±Y\t1' - 3.0\"");
+    plan().undo.undo();
+    EXPECT_EQ(ends(1), QLineF(200, 0, 200, 150));
+    EXPECT_EQ(line(0).length, 200);
+}
+
+TEST_F(Drafting, LevelElementsSlideOnlyAcrossThemselvesAndEvenAShortSlideIsUndone) {
+    walls({{0, 0}, {200, 0}});
+    pull({100, 0}, {150, 5});
+    EXPECT_EQ(ends(0), QLineF(0, 5, 200, 5));
+    plan().undo.undo();
+    EXPECT_EQ(ends(0), QLineF(0, 0, 200, 0));
+
+    stroke(Mode::DRAW_CIRCLE, {{-200, 100}, {-120, 100}});
+    pull({-200, 20}, {-230, 60});
+    EXPECT_EQ(ends(1), QLineF(-230, 140, -150, 140));
+}
+
+TEST_F(Drafting, UndoingADragThatMadeACornerLeavesTheOtherLineAlone) {
+    prefs().ELEMENT_SNAPPING = false;
+    walls({{0, 0}, {0, 200}});
+    walls({{0, -100}, {200, -100}});
+    pull({100, -100}, {100, 0});
+    ASSERT_EQ(line(0).s, line(1).s);
+    plan().undo.undo();
+    plan().undo.undo();
+    EXPECT_EQ(ends(0), QLineF(0, 0, 0, 200));
+    EXPECT_EQ(ends(1), QLineF(0, -100, 200, -100));
+}
+
+TEST_F(Drafting, ATapSelectsAndRecordsNothing) {
+    walls({{0, 0}, {200, 0}});
+    line(0).e->move_to({200.5, 0.5});
+    tap(at({200, 0}));
+    EXPECT_EQ(plan().current_element, line(0).e);
+    tap(at({100, 0}));
+    EXPECT_EQ(plan().current_element, &line(0));
+    EXPECT_THAT(records(), ElementsAre(Undo::DRAW_WALL));
+}
+
+TEST_F(Drafting, ADoubleTapPartsACornerAndJoinsItAgain) {
+    walls({{0, 0}, {200, 0}, {200, 150}});
+    double_tap(at({200, 0}));
+    EXPECT_NE(line(0).e, line(1).s);
+    EXPECT_EQ(records().back(), Undo::UNMERGE);
+    double_tap(at({200, 0}));
+    EXPECT_EQ(line(0).e, line(1).s);
+    EXPECT_EQ(records().size(), 5);
+}
+
+TEST_F(Drafting, WallsThatRideOnEachOtherInAPinwheelSettle) {
+    prefs().ELEMENT_SNAPPING = false;
+    const QLineF blades[] = {
+        {-200, -100, 100, -100}, {100, -200, 100, 100}, {200, 100, -100, 100}, {-100, 200, -100, -100}};
+    for (const QLineF& blade : blades)
+        walls({blade.p1(), blade.p2()});
+    for (const QLineF& blade : blades)
+        double_tap(at(blade.p2()));
+    pull({100, -200}, {160, -230});
+    for (std::size_t i = 0; i < 4; ++i) {
+        const QLineF host = ends((i + 1) % 4);
+        EXPECT_LT(Utility::distance_from_line(ends(i).p2(), host.p1(), host.p2()).distance, 0.01) << i;
+    }
+    EXPECT_GT(line(0).e->x(), 120);
+}
+
+TEST_F(Drafting, ADoorFindsAWallJustNudgedAndRidesOnItWhereUndoLeftIt) {
+    walls({{-200, 0}, {200, 0}});
+    line(0).nudge({0, 1});
+    stroke(Mode::DRAW_DOOR, {{-100, 3}});
+    ASSERT_EQ(line(1).s->registered_on, &line(0));
+
+    pull({-80, 1}, {20, 3});
+    EXPECT_EQ(line(1).s->position(), QPointF(0, 1));
+    plan().undo.undo();
+    pull({110, 1}, {110, 51});
+    EXPECT_EQ(line(1).s->position(), QPointF(-100, 51));
+}
+
+TEST_F(Drafting, ASlowlyDraggedPathStaysUnderThePointerAtAnyZoomAndScale) {
+    stroke(Mode::DRAW_FREEHAND, {{10, 10}, {50, 10}});
+    plan().rescale(2);
+    Zoom::zoom_by(3);
+    const auto start = [] { return dynamic_cast<Freehand&>(line(0)).convert_coords_to_drawing_space()[0].point; };
+    const QPointF grip = at({60, 20});
+    press(grip);
+    for (int step = 1; step <= 45; ++step)
+        move(grip + QPointF(step, 0));
+    release();
+    EXPECT_NEAR(start().x(), 35, 1e-9);
+    plan().undo.undo();
+    EXPECT_EQ(start(), QPointF(20, 20));
+}
+
+TEST_F(Drafting, ALockedElementTogglesItsSelectionAndLetsTheViewPan) {
+    walls({{0, 0}, {200, 0}});
+    line(0).lock();
+    pull({100, 0}, {100, 40});
+    EXPECT_FALSE(line(0).is_selected);
+    pull({200, 0}, {230, 0});
+    EXPECT_EQ(ends(0), QLineF(0, 0, 200, 0));
+    EXPECT_EQ(plan().position(), prefs().screen_centre() + QPointF(30, 40));
+    tap(at({100, 0}));
+    EXPECT_TRUE(line(0).is_selected);
+}
+
+TEST_F(Drafting, ADoubleTapOpensAPanelOrALabelButNothingOfALockedElement) {
+    walls({{0, 0}, {200, 0}});
+    stroke(Mode::DRAW_TEXT, {{0, 100}});
+    QStringList opened;
+    app().panel_wanted.disconnect_all();
+    app().open_wanted.disconnect_all();
+    const Connection panel = app().panel_wanted.connect([&] { opened << "panel"; });
+    const Connection label = app().open_wanted.connect([&](Line&) { opened << "label"; });
+    for (int round = 0; round < 2; ++round) {
+        double_tap(at({100, 0}));
+        double_tap(at({30, 110}));
+        line(0).lock();
+        line(1).lock();
+    }
+    EXPECT_THAT(opened, ElementsAre("panel", "label"));
+}
+
+TEST_F(Drafting, AGestureEndsWhenItsDrawingCloses) {
+    walls({{0, 0}, {200, 0}});
+    for (const Mode mode : {Mode::SELECT, Mode::DRAW_WALL}) {
+        begin(mode, {100, 0});
+        move(at({100, 50}));
+        open_drawings().clear_drawing(plan());
+        move(at({100, 90}));
+        wait(600ms);
+        release();
+        EXPECT_THAT(records(), IsEmpty());
+        EXPECT_FALSE(Grid::grid->on_stage());
+    }
+}
+
+TEST_F(Drafting, ZoomKeepsToItsLadderAndLimitsAndADoubleTapResetsIt) {
+    app().current_mode = Mode::SELECT;
+    stage().gestures_enabled = true;
+    stage().pinch_by(1.37);
+    EXPECT_TRUE(Zoom::zoom_out());
+    EXPECT_EQ(feedback, "Scale = 1.25");
+    stage().pinch_by(9);
+    EXPECT_FALSE(Zoom::zoom_in());
+
+    Touch_Handler::touch_handler->off();
+    stage().pinch_by(0.5);
+    drag({300, 300}, {350, 320});
+    EXPECT_EQ(plan().transform(), QTransform(3, 0, 0, 3, 512, 384));
+    Touch_Handler::touch_handler->on();
+
+    drag({300, 300}, {350, 320});
+    double_tap({300, 300});
+    wait(50ms);
+    EXPECT_EQ(plan().transform(), QTransform::fromTranslate(512, 384));
+    EXPECT_EQ(feedback, "Scale = 1.00\nDrawing centered");
+}
+
+TEST_F(Drafting, ReCentringShiftsASharedCornerOnceAndCanBeUndone) {
+    walls({{0, 0}, {200, 0}, {200, 150}});
+    stroke(Mode::DRAW_FREEHAND, {{-90, 50}, {-50, 70}});
+    pull({-200, -200}, {-170, -180});
+    Zoom::re_center();
+    Zoom::re_center();
+    EXPECT_EQ(plan().position(), prefs().screen_centre());
+    EXPECT_EQ(ends(1), QLineF(230, 20, 230, 170));
+    EXPECT_EQ(line(2).position(), QPointF(-60, 70));
+    plan().undo.undo();
+    EXPECT_EQ(ends(0), QLineF(0, 0, 200, 0));
+}
+
+TEST_F(Drafting, TheGridFollowsAPanAndTheSchemeAndOutlastsAReleaseOnlyWhenPinned) {
+    begin(Mode::SELECT, {-100, -100});
+    move(at({-93, -100}));
+    EXPECT_EQ(pixel(at({48, 60})), 0x444499);
+    EXPECT_EQ(pixel(at({49, 60})), 0x333388);
+    release();
+    EXPECT_EQ(pixel(at({48, 60})), 0x333388);
+
+    Grid::grid->pinned = true;
+    walls({{100, 100}, {300, 100}});
+    tap(at({200, 100}));
+    EXPECT_GT(line(0).hit_area.alpha(), 0);
+    Repaint::repaint(false);
+    EXPECT_EQ(pixel(at({48, 60})), 0xEAEAE7);
+    EXPECT_EQ(pixel(at({110, 102})), 0xCCCCCC);
+
+    plan().set_units(Unit_System::METERS);
+    plan().grid_size = 2;
+    Zoom::zoom_by(0.25);
+    EXPECT_EQ(pixel({400, 500}), 0xFBFBF8) << "too fine to draw";
+}
+
+} // namespace
