@@ -68,6 +68,24 @@ TEST_F(Toolbar, LockIconFollowsTheSelectionAndLockingIsAnUnsavedChange) {
     EXPECT_EQ(toolbar().lock_button.icon(), Icon::LOCK);
 }
 
+TEST_F(Toolbar, SnapTogglesSwitchTheSettingsAndTheGrid) {
+    const QImage without_grid = stage().snapshot().copy(0, 100, 1024, 600);
+    tap(toolbar().grid_snap_button);
+    tap(toolbar().element_snap_button);
+    EXPECT_TRUE(prefs().GRID_SNAPPING);
+    EXPECT_FALSE(prefs().ELEMENT_SNAPPING);
+    EXPECT_NE(stage().snapshot().copy(0, 100, 1024, 600), without_grid);
+    tap(toolbar().grid_snap_button);
+    EXPECT_EQ(stage().snapshot().copy(0, 100, 1024, 600), without_grid);
+}
+
+TEST_F(Toolbar, StrokeReleasedOverTheToolbarEnds) {
+    tap(toolbar().line_button);
+    drag({820, 300}, centre_of(toolbar().prefs_button));
+    EXPECT_EQ(drawing().lines.size(), 1);
+    EXPECT_EQ(app().current_mode, Mode::SELECT);
+}
+
 TEST_F(Toolbar, PalettePickArmsItsToolForLaterPressesToo) {
     open_palette(toolbar().line_button);
     EXPECT_EQ(app().current_mode, Mode::ATTRIBUTE_EDIT);

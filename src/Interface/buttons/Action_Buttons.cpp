@@ -1,5 +1,6 @@
 #include "Interface/buttons/Action_Buttons.h"
 
+#include "Actions/Grid.h"
 #include "Data/App.h"
 #include "Data/Open_Drawings.h"
 #include "Data/Sounds.h"
@@ -76,6 +77,7 @@ Prefs_Button::Prefs_Button() : Button(Icon::PREFS, SINGLE) {
 
 Grid_Snap_Button::Grid_Snap_Button() : Button(Icon::GRID_SNAP, LEFT) {
     toggle_on_press(*this, prefs().GRID_SNAPPING);
+    on_press(*this, [this] { is_down() ? Grid::grid->show() : Grid::grid->hide(); });
 }
 
 Element_Snap_Button::Element_Snap_Button() : Button(Icon::ELEMENT_SNAP, RIGHT) {
