@@ -210,6 +210,17 @@ TEST_F(Drafting, UndoingADragThatMadeACornerLeavesTheOtherLineAlone) {
     EXPECT_EQ(ends(1), QLineF(0, -100, 200, -100));
 }
 
+TEST_F(Drafting, AWallShrunkToNothingDoesNotSplitItsCorner) {
+    prefs().ELEMENT_SNAPPING = false;
+    walls({{0, 0}, {200, 0}, {200, 150}});
+    double_tap(at({200, 0}));
+    pull({200, 150}, {200, 0});
+    EXPECT_EQ(line(0).e, line(1).s);
+    EXPECT_NE(line(1).s, line(1).e);
+    undo_all();
+    EXPECT_THAT(plan().points, IsEmpty());
+}
+
 TEST_F(Drafting, ATapSelectsAndRecordsNothing) {
     walls({{0, 0}, {200, 0}});
     line(0).e->move_to({200.5, 0.5});

@@ -99,16 +99,16 @@ bool Merge::hard_merge_with(std::span<A_Point* const> candidates) {
     for (A_Point* partner : candidates) {
         if (partner == &point_ || !partner->may_hard_merge() || !partner->in_drawing())
             continue;
+        // An element's two ends must stay two points, and a corner is taken over whole or not at all.
+        if (std::ranges::any_of(partner->users, [this](const Line* line) { return ends_at(*line, point_); }))
+            continue;
         for (Line* line : std::vector(partner->users)) {
-            if (ends_at(*line, point_)) // its two ends must stay two points
-                continue;
             line->replace_end(*partner, point_);
             if (line->is_locked)
                 point_.turn_off();
             merged = true;
         }
-        if (partner->users.empty())
-            partner->soft_delete();
+        partner->soft_delete();
     }
     if (!merged)
         return false;
