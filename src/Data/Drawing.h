@@ -56,6 +56,8 @@ public:
     int grid_size = 12; ///< inches or centimetres
     Unit_System units = Unit_System::FEET_INCHES;
     bool saved = false;
+    /// Of the file that the drawing was last opened from in full or saved to: the one file it may replace unasked.
+    QByteArray file_digest;
 
     // Bottom to top.
     Node line_layer, wall_fill_layer, point_layer, symbol_layer, temp_line_layer, dimension_layer;

@@ -48,6 +48,8 @@ public:
 
     virtual QJsonObject record() const;
     QString get_json_object() const;
+    /// Whether writing the record must first store a picture or a recording.
+    virtual bool has_unsaved_media() const { return false; }
     virtual QString block_dxf() { return {}; }
     virtual QString paint_dxf() const;
     static QString arrowhead_block();

@@ -1,0 +1,144 @@
+#include "Actions/Drawing_Constructor.h"
+
+#include "Actions/Record_Reader.h"
+#include "Data/Drawing.h"
+#include "Data/elements/Circle.h"
+#include "Data/elements/Custom_Symbol.h"
+#include "Data/elements/Dashed_Line.h"
+#include "Data/elements/Dimension_Line.h"
+#include "Data/elements/Quarter_Arc.h"
+#include "Data/elements/Stairs.h"
+#include "Data/elements/Wall.h"
+#include "Platform/Numbers.h"
+
+#include <QScopedValueRollback>
+
+namespace {
+
+using Record = const QJsonObject&;
+
+constexpr double FINEST_DASH = 0.001;
+
+int whole(Record record, const char* key) {
+    return cut(record[key].toDouble());
+}
+
+int size(Record record, const char* key) {
+    return std::max(0, whole(record, key));
+}
+
+QPointF point(Record record, const QString& prefix) {
+    return {record[prefix + 'x'].toDouble(), record[prefix + 'y'].toDouble()};
+}
+
+void init_at_ends(Line& element, Record record) {
+    element.init(cut(point(record, "s_")), cut(point(record, "e_")));
+}
+
+template <class Kind>
+Kind& stroked(Drawing& drawing, Record record) {
+    Kind& element = drawing.make<Kind>();
+    init_at_ends(element, record);
+    element.line_width = size(record, "line_width");
+    return element;
+}
+
+template <class Kind>
+Line& curve(Drawing& drawing, Record record) {
+    return stroked<Kind>(drawing, record);
+}
+
+Line& with_arrows(Line& line, Record record) {
+    line.has_s_arrow = record["has_s_arrow"].toBool();
+    line.has_e_arrow = record["has_e_arrow"].toBool();
+    return line;
+}
+
+Line& plain_line(Drawing& drawing, Record record) {
+    return with_arrows(stroked<Line>(drawing, record), record);
+}
+
+Line& dashed_line(Drawing& drawing, Record record) {
+    auto& line = stroked<Dashed_Line>(drawing, record);
+    line.dash_size = std::max(FINEST_DASH, record["dash_size"].toDouble());
+    return with_arrows(line, record);
+}
+
+template <class Kind>
+Line& outlined(Drawing& drawing, Record record) {
+    Line& element = stroked<Kind>(drawing, record);
+    element.wall_thickness = size(record, "wall_thickness");
+    return element;
+}
+
+Line& dimension_line(Drawing& drawing, Record record) {
+    auto& line = stroked<Dimension_Line>(drawing, record);
+    line.s_extension_size = size(record, "s_extension_size");
+    line.e_extension_size = size(record, "e_extension_size");
+    return line;
+}
+
+template <class Kind>
+Kind& path_to_be(Drawing& drawing, Record record) {
+    Kind& element = stroked<Kind>(drawing, record);
+    element.creation_scale = whole(record, "creation_scale");
+    return element;
+}
+
+Line& placed_path(Freehand& element, QPointF position, Record record) {
+    element.sub_rotation = record["rotation"].toDouble();
+    element.set_position(position);
+    element.set_offset(point(record, "shape_"));
+    element.adjust_angle(record["shape_rotation"].toDouble());
+    return element;
+}
+
+Line& freehand(Drawing& drawing, Record record) {
+    auto& element = path_to_be<Freehand>(drawing, record);
+    element.free_init(path_of(record));
+    return placed_path(element, point(record, ""), record);
+}
+
+Line& custom_symbol(Drawing& drawing, Record record) {
+    auto& element = path_to_be<Custom_Symbol>(drawing, record);
+    element.custom_symbol_init(path_of(record));
+    return placed_path(element, point(record, "s_"), record);
+}
+
+/// A builder sets the element up and reads the keys of its kind; `build` reads those that all kinds share.
+struct Kind {
+    Element_Type type;
+    Line& (*build)(Drawing&, Record);
+};
+
+constexpr Kind KINDS[] = {
+    {Element_Type::LINE, plain_line},
+    {Element_Type::DASHED_LINE, dashed_line},
+    {Element_Type::DIMENSION_LINE, dimension_line},
+    {Element_Type::WALL, outlined<Wall>},
+    {Element_Type::STAIRS, outlined<Stairs>},
+    {Element_Type::CIRCLE, curve<Circle>},
+    {Element_Type::QUARTER_ARC, curve<Quarter_Arc>},
+    {Element_Type::FREE, freehand},
+    {Element_Type::CUSTOM_SYMBOL, custom_symbol},
+};
+
+} // namespace
+
+Line* Drawing_Constructor::build(Drawing& drawing, const QJsonObject& record) {
+    const auto kind = std::ranges::find(KINDS, Element_Type(record["type"].toInt()), &Kind::type);
+    if (kind == std::end(KINDS))
+        return nullptr;
+
+    // The record alone decides what is built, whatever the user has switched on for drawing by hand.
+    const QScopedValueRollback no_snapping(prefs().ELEMENT_SNAPPING, false);
+    const QScopedValueRollback no_s_arrow(prefs().HAS_S_ARROW, false), no_e_arrow(prefs().HAS_E_ARROW, false);
+
+    Line& element = kind->build(drawing, record);
+    element.name = record["name"].toString(element.name);
+    element.label_status = Label_Status(whole(record, "label_status"));
+    if (record["locked"].toBool())
+        element.lock();
+    element.draw();
+    return &element;
+}

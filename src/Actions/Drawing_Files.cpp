@@ -1,0 +1,145 @@
+#include "Actions/Drawing_Files.h"
+
+#include "Actions/Drawing_Constructor.h"
+#include "Actions/Drawing_Reader.h"
+#include "Data/App.h"
+#include "Data/Open_Drawings.h"
+#include "Data/Sounds.h"
+#include "Data/Undo_Records.h"
+#include "Platform/Files.h"
+#include "Platform/Numbers.h"
+
+#include <QCryptographicHash>
+
+namespace {
+
+enum class Notes { all, stored_only };
+
+QString text_of(const Drawing& drawing, Notes notes) {
+    QString text = drawing.get_json_object();
+    for (const Line* line : drawing.lines)
+        if (notes == Notes::all || !line->has_unsaved_media())
+            text += line->get_json_object();
+    return text;
+}
+
+QByteArray digest(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+bool write_file(Drawing& drawing, Notes notes) {
+    const QByteArray bytes = text_of(drawing, notes).toUtf8();
+    if (!Files::files->write(Folder::documents, drawing.name, bytes)) {
+        drawing.saved = false;
+        app().note.emit("The drawing could not be saved as\n" + drawing.name);
+        return false;
+    }
+    // Another open drawing of this name has just lost its file.
+    for (const auto& other : open_drawings().drawings())
+        if (other->name == drawing.name)
+            other->saved = false;
+    drawing.file_digest = digest(bytes);
+    drawing.saved = std::ranges::none_of(drawing.lines, &Line::has_unsaved_media);
+    open_drawings().saved.emit(drawing);
+    return true;
+}
+
+/// Whether writing under the drawing's name destroys nothing but an earlier state of the drawing itself.
+bool name_is_safe(const Drawing& drawing) {
+    if (!Files::files->exists(Folder::documents, drawing.name))
+        return Files::is_file_name(drawing.name);
+    const auto bytes = Files::files->read(Folder::documents, drawing.name);
+    return bytes && digest(*bytes) == drawing.file_digest;
+}
+
+void report_damage(const Drawing& drawing, int skipped) {
+    if (skipped > 0)
+        app().note.emit(
+            QString("%1 damaged %2 skipped in\n").arg(skipped).arg(skipped == 1 ? "record was" : "records were") +
+            drawing.name);
+}
+
+enum class Source { local_file, elsewhere };
+
+void open(const QString& name, const QByteArray& text, Source source) {
+    Drawing& drawing = *open_drawings().new_drawing();
+    drawing.name = name;
+    const Reading reading = make_drawing(drawing, text);
+    if (source == Source::local_file && reading.whole)
+        drawing.file_digest = digest(text);
+    open_drawings().loaded.emit(drawing);
+    report_damage(drawing, reading.skipped);
+}
+
+Line* copy_element(const QJsonObject& record, QPoint step) {
+    Drawing& drawing = *Drawing::current_drawing;
+    Line* copy = Drawing_Constructor::build(drawing, record);
+    if (!copy)
+        return nullptr;
+    copy->nudge(step);
+    Merge::clean_merge_flags(drawing);
+    drawing.undo.add_command(Records::Made{Undo::COPY, copy});
+    return copy;
+}
+
+} // namespace
+
+QString drawing_text(const Drawing& drawing) {
+    return text_of(drawing, Notes::all);
+}
+
+bool write_drawing(Drawing& drawing) {
+    if (!write_file(drawing, Notes::all))
+        return false;
+    play(Sounds::save);
+    app().note.emit("File successfully saved to your tablet as\n" + drawing.name);
+    return true;
+}
+
+bool quick_save(Drawing& drawing) {
+    while (!name_is_safe(drawing))
+        drawing.name = open_drawings().next_default_name();
+    return write_file(drawing, Notes::stored_only);
+}
+
+bool load_drawing(const QString& file_name) {
+    if (open_drawings().full())
+        return false;
+    const auto bytes = Files::files->read(Folder::documents, file_name);
+    if (bytes)
+        open(file_name, *bytes, Source::local_file);
+    else if (Files::files->exists(Folder::documents, file_name))
+        app().note.emit("The file could not be read:\n" + file_name);
+    else
+        open(file_name, {}, Source::elsewhere);
+    return bytes.has_value();
+}
+
+bool load_remote_drawing(const QString& file_name, const QString& load_string) {
+    if (open_drawings().full())
+        return false;
+    open(file_name, load_string.toUtf8(), Source::elsewhere);
+    return true;
+}
+
+bool clone_drawing(const Drawing& source) {
+    Drawing* copy = open_drawings().new_drawing();
+    if (!copy)
+        return false;
+    const Reading reading = make_drawing(*copy, drawing_text(source).toUtf8());
+    for (Line* line : copy->lines)
+        line->length_label_off();
+    open_drawings().loaded.emit(*copy);
+    report_damage(*copy, reading.skipped);
+    return true;
+}
+
+bool clone_current_element(int offset) {
+    const auto* source = dynamic_cast<const Line*>(Drawing::current_drawing->current_element);
+    const int step = cut(offset * app().root.scale_x());
+    return source && copy_element(source->record(), {step, step});
+}
+
+Line* clone_element(const QJsonObject& record) {
+    return copy_element(record, {});
+}

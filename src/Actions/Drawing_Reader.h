@@ -1,0 +1,15 @@
+// Rebuilds a drawing from the text of its file: the header, then the elements, then the merges between them.
+// It moves no point, makes no merge that the text does not hold, and writes no undo record.
+#pragma once
+
+#include <QByteArray>
+
+class Drawing;
+
+struct Reading {
+    int skipped = 0;   ///< damaged records
+    bool whole = true; ///< nothing was left out, neither for damage nor for being of an unknown kind
+};
+
+/// `drawing` is new and empty.
+Reading make_drawing(Drawing& drawing, const QByteArray& text);

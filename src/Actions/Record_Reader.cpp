@@ -1,0 +1,142 @@
+#include "Actions/Record_Reader.h"
+
+#include "Data/Element.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+
+using Check = bool (*)(const QJsonValue&);
+using Checks = QHash<QString, Check>;
+
+bool text(const QJsonValue& value) {
+    return value.isString() || value.isNull();
+}
+
+bool flag(const QJsonValue& value) {
+    return value.isBool();
+}
+
+/// JSON has no way to write not-a-number but null.
+bool number(const QJsonValue& value) {
+    return value.isNull() || (value.isDouble() && std::isfinite(value.toDouble()));
+}
+
+template <int Least, int Most>
+bool within(const QJsonValue& value) {
+    return value.isDouble() && value.toDouble() >= Least && value.toDouble() <= Most;
+}
+
+constexpr Check extent = within<-int(RECORD_LIMIT), int(RECORD_LIMIT)>;
+
+template <Check check>
+bool or_null(const QJsonValue& value) {
+    return value.isNull() || check(value);
+}
+
+bool extents(const QJsonValue& value) {
+    const QJsonArray list = value.toArray();
+    return value.isArray() && std::all_of(list.begin(), list.end(), extent);
+}
+
+Checks by_key(std::initializer_list<std::pair<Check, QStringList>> rows) {
+    Checks checks;
+    for (const auto& [check, keys] : rows)
+        for (const QString& key : keys)
+            checks.insert(key, check);
+    return checks;
+}
+
+const Checks HEADER_KEYS = by_key({{number, {"x", "y", "scale", "units", "pause_time", "scaleX", "grid_size"}}});
+
+const Checks ELEMENT_KEYS = by_key({
+    {text, {"name", "s_snapped_to_element_name", "e_snapped_to_element_name", "text", "font_align", "symbol_desc"}},
+    {flag, {"s_hard_merged", "e_hard_merged", "s_soft_merged", "e_soft_merged", "locked"}},
+    {flag, {"has_s_arrow", "has_e_arrow"}},
+    {number, {"type", "sub_type", "is_flipped", "is_mirrored"}},
+    {number, {"angle", "rotation", "sub_rotation", "shape_rotation", "hit_area_rotation"}},
+    {extent, {"s_x", "s_y", "e_x", "e_y", "x", "y", "shape_x", "shape_y", "hit_area_x", "hit_area_y"}},
+    {extent, {"line_width", "wall_thickness", "dash_size", "s_extension_size", "e_extension_size", "font_size"}},
+    {or_null<extent>, {"s_width"}},
+    {or_null<within<-1, 1>>, {"s_snapped_to_position", "e_snapped_to_position"}},
+    {within<0, 2>, {"label_status"}},
+    {within<0, 4>, {"creation_scale"}},
+    {extents, {"draw_commands", "draw_coords"}},
+});
+
+bool needs_path(const QJsonObject& record) {
+    const auto type = Element_Type(record["type"].toInt());
+    return type == Element_Type::FREE || type == Element_Type::CUSTOM_SYMBOL;
+}
+
+bool is_sound(const QJsonObject& record) {
+    const Checks& checks = is_header(record) ? HEADER_KEYS : ELEMENT_KEYS;
+    for (auto entry = record.begin(); entry != record.end(); ++entry)
+        if (const Check check = checks.value(entry.key()); check && !check(entry.value()))
+            return false;
+    return !needs_path(record) || !path_of(record).empty();
+}
+
+/// Just past the brace that closes the flat object opened at `start`, or `start` if it never closes.
+/// Giving up at the first stray "{" or backslash keeps the whole search linear, however the text is damaged.
+qsizetype end_of_record(const QByteArray& text, qsizetype start) {
+    bool in_string = false;
+    for (qsizetype at = start + 1; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '"')
+            in_string = !in_string;
+        else if (in_string)
+            at += c == '\\';
+        else if (c == '}')
+            return at + 1;
+        else if (c == '{' || c == '\\')
+            break;
+    }
+    return start;
+}
+
+bool is_blank(QByteArrayView text) {
+    return text.trimmed().isEmpty();
+}
+
+} // namespace
+
+Sound_Records read_records(const QByteArray& text) {
+    Sound_Records result;
+    if (!text.contains('{') && !is_blank(text))
+        ++result.skipped;
+    for (qsizetype start = text.indexOf('{'), next = 0; start >= 0; start = next) {
+        const qsizetype end = end_of_record(text, start);
+        const QJsonDocument json = QJsonDocument::fromJson(text.sliced(start, end - start));
+        next = text.indexOf('{', json.isObject() ? end : start + 1);
+        if (json.isObject() && is_sound(json.object()))
+            result.records.push_back(json.object());
+        else
+            ++result.skipped;
+        // What stands between two whole records is the rest of one that lost its beginning.
+        if (json.isObject() && !is_blank(text.mid(end, next < 0 ? -1 : next - end)))
+            ++result.skipped;
+    }
+    return result;
+}
+
+bool is_header(const QJsonObject& record) {
+    return record.contains("drawing_globals");
+}
+
+Draw_Path::Path path_of(const QJsonObject& record) {
+    using namespace Draw_Path;
+    const QJsonArray codes = record["draw_commands"].toArray(), coords = record["draw_coords"].toArray();
+    if (coords.size() != 4 * codes.size())
+        return {};
+    const auto pair_at = [&](qsizetype at) { return QPointF(coords[at].toDouble(), coords[at + 1].toDouble()); };
+    Path path;
+    for (qsizetype i = 0; i < codes.size(); ++i) {
+        const int code = codes[i].toInt();
+        if (code != CURVE_TO && code != WIDE_MOVE_TO && code != WIDE_LINE_TO && code != CIRCLE)
+            return {};
+        path.push_back({Code(code), pair_at(4 * i), pair_at(4 * i + 2)});
+    }
+    return path;
+}
