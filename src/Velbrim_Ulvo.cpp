@@ -7,11 +7,14 @@
 #include "Data/Open_Drawings.h"
 #include "Data/Screen_Profile.h"
 #include "Interface/Feedback_Field.h"
+#include "Interface/Joystick.h"
+#include "Interface/Keypad.h"
 #include "Interface/Shelf.h"
 #include "Interface/boxes/Entry_Boxes.h"
 #include "Interface/boxes/Note_Panel.h"
 #include "Interface/hit_areas/Hit_Areas.h"
 #include "Interface/prefs/Drawing_Palettes.h"
+#include "Interface/prefs/Property_Panels.h"
 #include "Interface/prefs/Standard_Setup.h"
 
 /// The singletons that exist on any screen, even a refused one. Made in this order, after the device profile.
@@ -34,7 +37,10 @@ struct Velbrim_Ulvo::Workspace {
     Shelf shelf;
     Filename_Input_Panel filename_input_panel;
     Email_Input_Panel email_input_panel;
+    Keypad keypad;
+    Joystick joystick;
     Standard_Setup standard_setup;
+    Property_Panels property_panels;
     Line_Button_Prefs line_palette;
     Freehand_Button_Prefs freehand_palette;
     Square_Button_Prefs square_palette;

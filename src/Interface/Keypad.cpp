@@ -34,7 +34,6 @@ std::optional<double> Keypad::Entry::number() const {
         return 0;
     if (typed.isEmpty() || typed == ".")
         return {};
-    // More digits than a double holds read as infinity, which no editor's range admits.
     return typed.toDouble() * (negative ? -1 : 1);
 }
 

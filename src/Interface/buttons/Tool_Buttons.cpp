@@ -1,6 +1,7 @@
 #include "Interface/buttons/Tool_Buttons.h"
 
 #include "Data/App.h"
+#include "Interface/Joystick.h"
 #include "Interface/boxes/Note_Panel.h"
 #include "Platform/display/Stage.h"
 
@@ -22,7 +23,12 @@ Select_Button::Select_Button() : Tool_Button(Icon::SELECT, DOUBLE) {
 }
 
 Joystick_Button::Joystick_Button() : Mode_Button(Icon::JOYSTICK, Mode::JOYSTICK) {
-    button_state.listen([this] { Stage::stage->gestures_enabled = is_down(); });
+    button_state.listen([this] {
+        Stage::stage->gestures_enabled = is_down();
+        is_down() ? Joystick::joystick->show() : Joystick::joystick->hide();
+    });
+    // The joystick would lie over whichever screen takes the toolbar's place.
+    events().removed_from_stage.listen([] { Joystick::joystick->hide(); });
 }
 
 Camera_Button::Camera_Button() : Tool_Button(Icon::CAMERA, RIGHT) {
