@@ -6,6 +6,7 @@
 #include "Actions/Zoom.h"
 #include "Data/Open_Drawings.h"
 #include "Data/Screen_Profile.h"
+#include "Interface/Drawing_Questions.h"
 #include "Interface/Feedback_Field.h"
 #include "Interface/Joystick.h"
 #include "Interface/Keypad.h"
@@ -16,6 +17,9 @@
 #include "Interface/prefs/Drawing_Palettes.h"
 #include "Interface/prefs/Property_Panels.h"
 #include "Interface/prefs/Standard_Setup.h"
+#include "Interface/symbols/Furniture_Button_Prefs.h"
+#include "Interface/symbols/Opening_Palettes.h"
+#include "Interface/symbols/Text_Editor.h"
 
 /// The singletons that exist on any screen, even a refused one. Made in this order, after the device profile.
 struct Velbrim_Ulvo::Services {
@@ -37,6 +41,7 @@ struct Velbrim_Ulvo::Workspace {
     Shelf shelf;
     Filename_Input_Panel filename_input_panel;
     Email_Input_Panel email_input_panel;
+    Drawing_Questions drawing_questions;
     Keypad keypad;
     Joystick joystick;
     Standard_Setup standard_setup;
@@ -44,6 +49,10 @@ struct Velbrim_Ulvo::Workspace {
     Line_Button_Prefs line_palette;
     Freehand_Button_Prefs freehand_palette;
     Square_Button_Prefs square_palette;
+    Door_Button_Prefs door_palette;
+    Window_Button_Prefs window_palette;
+    Furniture_Button_Prefs symbol_palette;
+    Text_Editor text_editor;
 };
 
 namespace {

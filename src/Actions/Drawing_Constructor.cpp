@@ -6,9 +6,13 @@
 #include "Data/elements/Custom_Symbol.h"
 #include "Data/elements/Dashed_Line.h"
 #include "Data/elements/Dimension_Line.h"
+#include "Data/elements/Door.h"
+#include "Data/elements/Furniture.h"
 #include "Data/elements/Quarter_Arc.h"
 #include "Data/elements/Stairs.h"
+#include "Data/elements/Text.h"
 #include "Data/elements/Wall.h"
+#include "Data/elements/Window.h"
 #include "Platform/Numbers.h"
 
 #include <QScopedValueRollback>
@@ -105,6 +109,64 @@ Line& custom_symbol(Drawing& drawing, Record record) {
     return placed_path(element, point(record, "s_"), record);
 }
 
+template <class Kind>
+Kind& drawn_symbol(Drawing& drawing, Record record) {
+    Kind& symbol = drawing.make<Kind>();
+    init_at_ends(symbol, record);
+    symbol.sub_type = whole(record, "sub_type");
+    symbol.is_mirrored = whole(record, "is_mirrored") == 1;
+    symbol.is_flipped = whole(record, "is_flipped") < 0 ? -1 : 1;
+    symbol.sub_rotation.set_rotation(record["sub_rotation"].toDouble());
+    symbol.angle = record["angle"].toDouble();
+    symbol.make_default();
+    return symbol;
+}
+
+Line& with_gap(Symbol& opening, Record record) {
+    opening.line_width = size(record, "line_width");
+    opening.wall_thickness = size(record, "wall_thickness");
+    return opening;
+}
+
+double opening_width(Record record) {
+    return std::max(0.0, record["s_width"].toDouble());
+}
+
+Line& door(Drawing& drawing, Record record) {
+    prefs().default_door_width = opening_width(record);
+    return with_gap(drawn_symbol<Door>(drawing, record), record);
+}
+
+Line& window(Drawing& drawing, Record record) {
+    prefs().default_window_width = opening_width(record) / drawing.SCALE;
+    return with_gap(drawn_symbol<Window>(drawing, record), record);
+}
+
+/// Taken before the coordinates are cut, and whole, so that it stays the same from file to file.
+double span(Record record) {
+    return round_half_up(Utility::distance(point(record, "s_"), point(record, "e_")));
+}
+
+Line& furniture(Drawing& drawing, Record record) {
+    auto& symbol = drawn_symbol<Furniture>(drawing, record);
+    symbol.s_width = span(record);
+    return symbol;
+}
+
+Line& text_label(Drawing& drawing, Record record) {
+    auto& label = drawing.make<Text>();
+    init_at_ends(label, record);
+    label.s_width = span(record);
+    const QString align = record["font_align"].toString();
+    label.set_content({.text = record["text"].toString(),
+                       .font_size = record["font_size"].toDouble(label.content().font_size),
+                       .angle = record["angle"].toDouble(),
+                       .font_align = align == "center"  ? Align::center
+                                     : align == "right" ? Align::right
+                                                        : Align::left});
+    return label;
+}
+
 /// A builder sets the element up and reads the keys of its kind; `build` reads those that all kinds share.
 struct Kind {
     Element_Type type;
@@ -121,6 +183,10 @@ constexpr Kind KINDS[] = {
     {Element_Type::QUARTER_ARC, curve<Quarter_Arc>},
     {Element_Type::FREE, freehand},
     {Element_Type::CUSTOM_SYMBOL, custom_symbol},
+    {Element_Type::DOOR, door},
+    {Element_Type::WINDOW, window},
+    {Element_Type::FURNITURE, furniture},
+    {Element_Type::TEXT, text_label},
 };
 
 } // namespace

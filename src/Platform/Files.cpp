@@ -35,6 +35,20 @@ bool Files::write(Folder folder, const QString& name, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit();
 }
 
+QStringList Files::list(Folder folder) const {
+    return QDir(path(folder)).entryList(QDir::Files | QDir::Hidden);
+}
+
+bool Files::remove(Folder folder, const QString& name) {
+    return is_file_name(name) && QDir(path(folder)).remove(name);
+}
+
+bool Files::rename(Folder folder, const QString& name, const QString& new_name) {
+    // Qt's own rename will not replace a file, and removing that first could lose both.
+    const auto encoded = [&](const QString& each) { return QFile::encodeName(path(folder) + '/' + each); };
+    return is_file_name(name) && is_file_name(new_name) && std::rename(encoded(name), encoded(new_name)) == 0;
+}
+
 QString Files::path(Folder folder) const {
     return folder == Folder::documents ? locations_.documents
            : folder == Folder::storage ? locations_.storage

@@ -27,6 +27,11 @@ public:
     std::optional<QByteArray> read(Folder folder, const QString& name) const;
     /// Atomic: whatever happens, the file holds the old bytes or the new ones.
     [[nodiscard]] bool write(Folder folder, const QString& name, const QByteArray& bytes);
+    /// The names of the folder's files, hidden ones too.
+    QStringList list(Folder folder) const;
+    [[nodiscard]] bool remove(Folder folder, const QString& name);
+    /// Replaces a file of the new name.
+    [[nodiscard]] bool rename(Folder folder, const QString& name, const QString& new_name);
 
 private:
     QString path(Folder folder) const;

@@ -1,0 +1,50 @@
+#include "Interface/symbols/Kind_Palette.h"
+
+#include "Data/App.h"
+#include "Data/Drawing.h"
+#include "Data/Sounds.h"
+#include "Data/Symbol_Records.h"
+#include "Interface/Shelf.h"
+#include "Interface/prefs/Property_Panels.h"
+#include "Interface/prefs/Standard_Setup.h"
+
+Kind_Palette::Kind_Palette(Mode_Button& tool, Element_Type type, const QRectF& box)
+    : placing_mode_(tool.current_mode), type_(type), box_(box) {
+    connections_ += tool.palette_wanted.connect([this] { show(Caller::toolbar); });
+    connections_ += Property_Panels::property_panels->change_type_wanted.connect([this](Element_Type wanted) {
+        if (wanted == type_)
+            show(Caller::property_panel);
+    });
+}
+
+void Kind_Palette::show(Caller caller) {
+    caller_ = caller;
+    app().current_mode = Mode::ATTRIBUTE_EDIT;
+    fill_shelf();
+}
+
+void Kind_Palette::fill_shelf() {
+    Shelf::shelf->draw_shelf(box_);
+    setup_buttons();
+}
+
+void Kind_Palette::pick(int kind, std::optional<double> width) {
+    play(Sounds::click_1);
+    if (caller_ == Caller::toolbar) {
+        app().current_mode = placing_mode_;
+        toolbar().show();
+        return;
+    }
+    auto* symbol = dynamic_cast<Drawn_Symbol*>(Drawing::current_drawing->current_element);
+    if (!symbol || symbol->type != type_) { // a tap on a locked element took the selection meanwhile
+        toolbar().show_in_select_mode();
+        return;
+    }
+    const Records::Type_Changed change{type_ == Element_Type::DOOR ? Undo::CHANGE_DOOR_TYPE : Undo::CHANGE_WINDOW_TYPE,
+                                       symbol,
+                                       {symbol->sub_type, symbol->s_width},
+                                       {kind, width.value_or(symbol->s_width)}};
+    change.redo();
+    symbol->document.undo.add_command(change);
+    Property_Panels::property_panels->show();
+}
