@@ -1,0 +1,181 @@
+#include "Actions/Drawing_Files.h"
+#include "Data/App.h"
+#include "Data/Open_Drawings.h"
+#include "Data/elements/Circle.h"
+#include "Data/elements/Custom_Symbol.h"
+#include "Data/elements/Door.h"
+#include "Data/elements/Furniture.h"
+#include "Data/elements/Text.h"
+#include "Data/elements/Wall.h"
+#include "Data/elements/Window.h"
+#include "Interface/prefs/Standard_Setup.h"
+#include "Platform/Files.h"
+#include "Platform/display/Text_Input.h"
+#include "support/Running_App.h"
+
+namespace {
+
+class Symbols : public Running_App {
+protected:
+    static Drawing& drawing() { return *Drawing::current_drawing; }
+    template <class Kind>
+    static Kind& last() {
+        return dynamic_cast<Kind&>(*drawing().lines.at(drawing().lines.size() - 1));
+    }
+
+    template <class Kind>
+    Kind& place(const Node& tool, QPointF at) {
+        tap(tool);
+        tap(at);
+        return last<Kind>();
+    }
+    void draw_wall(QPointF from, QPointF to) {
+        tap(toolbar().line_button);
+        drag(from, to);
+    }
+    void reopen() { ASSERT_TRUE(load_remote_drawing("again.velbrim", drawing_text(drawing()))); }
+    void open_custom_tab() {
+        double_tap(centre_of(toolbar().furniture_button));
+        tap_text("Custom");
+    }
+    void type(const QString& text) {
+        ASSERT_NE(input(stage()), nullptr);
+        input(stage())->set_text(text);
+    }
+    static Text_Input* input(Node& node) {
+        for (Node* child : node.children())
+            if (Text_Input* found = input(*child))
+                return found;
+        return dynamic_cast<Text_Input*>(&node);
+    }
+};
+
+TEST_F(Symbols, OpeningsFollowTheirWallThroughDragsReopeningAndRescaling) {
+    for (const QPointF span : {QPointF(400, 0), QPointF(0, 400), QPointF(400, 400), QPointF(-400, 200)}) {
+        restart();
+        const QPointF from(512, 200);
+        draw_wall(from, from + span);
+        place<Door>(toolbar().door_button, from + span * 0.2 + QPointF(1, 1));
+        place<Window>(toolbar().window_button, from + span * 0.6);
+        const auto expect_seated = [](double width) {
+            const Line& wall = *drawing().lines[0];
+            for (const auto& [index, position] : {std::pair(1, 0.2), std::pair(2, 0.6)}) {
+                const auto& opening = dynamic_cast<Symbol&>(*drawing().lines[index]);
+                const QPointF seat = QLineF(wall.s->position(), wall.e->position()).pointAt(position);
+                EXPECT_LT(Utility::distance(opening.position(), seat), 4);
+                EXPECT_EQ(opening.angle, wall.angle);
+                EXPECT_EQ(opening.s_width, width);
+            }
+        };
+        drag(from + span, from + span + QPointF(60, 90));
+        expect_seated(60);
+        reopen();
+        drag(from, from + QPointF(-50, -40));
+        expect_seated(60);
+        drawing().rescale(2);
+        expect_seated(120);
+    }
+}
+
+TEST_F(Symbols, ChangeTypeIsUndoneToTheDoorsOwnFormerKindAndWidth) {
+    Door& door = place<Door>(toolbar().door_button, {300, 400});
+    double_tap(centre_of(toolbar().door_button));
+    tap_text("Opening 2' - 4");
+    tap(QPointF(600, 400));
+    EXPECT_EQ(last<Door>().sub_type, Door::DOORWAY);
+    EXPECT_EQ(last<Door>().s_width, 56);
+
+    double_tap({330, 430});
+    tap_text("CHANGE TYPE");
+    tap_text("Sliding Door 3' - 0");
+    EXPECT_EQ(std::pair(door.sub_type, door.s_width), std::pair(int(Door::SLIDING), 72.0));
+    EXPECT_EQ(find_text("CHANGE SWING"), nullptr);
+    tap_text("DONE");
+    tap(toolbar().undo_button);
+    EXPECT_EQ(std::pair(door.sub_type, door.s_width), std::pair(int(Door::DOOR), 60.0));
+}
+
+TEST_F(Symbols, ASwitchLosesItsMarkWithItsKindAndKeepsItsSpanInFiles) {
+    drawing().rescale(2);
+    double_tap(centre_of(toolbar().furniture_button));
+    tap_text("Electrical");
+    tap_text("Switch\nSingle Pole");
+    tap(QPointF(300, 600));
+    EXPECT_NE(find_text("S"), nullptr);
+
+    double_tap({310, 610});
+    tap_text("CHANGE TYPE");
+    tap_text("Bathroom");
+    tap_text("Bathtub");
+    EXPECT_EQ(last<Furniture>().sub_type, Catalogue::BATHTUB);
+    EXPECT_EQ(find_text("S"), nullptr);
+    reopen();
+    reopen();
+    EXPECT_EQ(last<Furniture>().s_width, 20);
+}
+
+TEST_F(Symbols, ALabelIsTypedUndoneAndReadBackIntact) {
+    Text& label = place<Text>(toolbar().text_button, {300, 400});
+    double_tap({340, 410});
+    type("{\"Küche\"}\n12 m²");
+    tap_text("DONE");
+    EXPECT_EQ(app().current_mode, Mode::SELECT);
+    tap(toolbar().undo_button);
+    EXPECT_EQ(label.t.text(), Text::PLACEHOLDER);
+    tap(toolbar().redo_button);
+    label.adjust_angle(45);
+    reopen();
+    EXPECT_EQ(last<Text>().t.text(), "{\"Küche\"}\r12 m²");
+    EXPECT_EQ(last<Text>().angle, 45);
+}
+
+TEST_F(Symbols, ACustomSymbolOutlivesItsDrawingAndItsRun) {
+    Drawing& source = drawing();
+    source.add<Circle>({100, 100}, {130, 100});
+    open_custom_tab();
+    tap(QPointF(60, 80));
+    for (const QString refused : {"", "../up"}) {
+        type(refused);
+        tap_text("OK"); // the name box's
+        tap_text("OK"); // the refusal's
+    }
+    EXPECT_EQ(notes.size(), 2);
+    type("Ring");
+    tap_text("OK");
+    EXPECT_EQ(notes.last(), "Symbol successfully saved as\nRing.velsym");
+    tap_text("OK");
+    open_drawings().clear_drawing(source);
+
+    const auto expect_placed = [this](int scale) {
+        drawing().rescale(scale);
+        open_custom_tab();
+        tap_text("Ring");
+        tap(QPointF(612, 584));
+        const auto circle = last<Custom_Symbol>().convert_coords_to_drawing_space().at(0);
+        EXPECT_EQ(circle.point, QPointF(100, 200));
+        EXPECT_EQ(circle.control.y(), 30 * scale);
+        tap(toolbar().undo_button);
+        EXPECT_TRUE(drawing().lines.empty());
+    };
+    expect_placed(1);
+    ASSERT_TRUE(Files::files->write(Folder::documents, "A damaged.velsym", "{\"type\":128,"));
+    restart();
+    expect_placed(2);
+
+    open_custom_tab();
+    tap(QPointF(10 + 342 + 300, 65)); // the second slot's cross
+    tap_text("OK");
+    EXPECT_FALSE(Files::files->exists(Folder::documents, "Ring.velsym"));
+    EXPECT_EQ(find_text("Ring"), nullptr);
+}
+
+TEST_F(Symbols, ASymbolThatCannotBeWrittenIsNotReportedAsSaved) {
+    ASSERT_TRUE(QDir().mkpath(locations().documents + "/Symbol_1.velsym"));
+    drawing().add<Wall>({0, 0}, {100, 0});
+    open_custom_tab();
+    tap(QPointF(60, 80));
+    tap_text("OK");
+    EXPECT_THAT(notes, testing::ElementsAre("The symbol could not be saved as\nSymbol_1.velsym"));
+}
+
+} // namespace
