@@ -76,6 +76,22 @@ void carry_out(const Element& element, const Record& record) {
     element.document.undo.add_command(record);
 }
 
+/// Lengths and angles are recorded rounded, so replaying them backward would leave the end a little out of place.
+template <class Record>
+struct Restoring_End : Record {
+    Line* line;
+    QPointF end = line->e->position();
+    void undo() const {
+        Record::undo();
+        line->e->move_to(end);
+    }
+};
+
+template <class Record>
+void move_end(Line& line, const Record& record) {
+    carry_out(line, Restoring_End<Record>{record, &line});
+}
+
 void move_by(Line& line, QPointF shift) {
     const QPointF s = line.s->position(), e = line.e->position();
     if (!in_reach(s + shift) || !in_reach(e + shift))
@@ -89,7 +105,7 @@ void move_by(Line& line, QPointF shift) {
 Rules span_rules(Line& line, const QString& label, const double& span, double least) {
     const auto set = [&line, &span](double length) {
         if (is_size(length) && end_in_reach(line, length, line.angle))
-            carry_out(line, Records::Length_Set{&line, span, length, true});
+            move_end(line, Records::Length_Set{&line, span, length, true});
     };
     return {label, [&line, &span](Measure measure) { return Utility::length_to_units(span, line.scale, measure); },
             [&span, set, least](int step) {
@@ -171,12 +187,12 @@ Rules Angle_Attr(Line& line) {
     return {"ANGLE",
             [&line, text](Measure) { return text(line.own_angle()) + "º"; },
             [&line](int step) {
-                carry_out(line, Records::Turned{&line, -1.0 * step, 1.0 * step, true, false});
+                move_end(line, Records::Turned{&line, -1.0 * step, 1.0 * step, true, false});
             },
             [&line](double number) {
                 const double degrees = std::fmod(number, 360);
                 if (end_in_reach(line, line.length, degrees))
-                    carry_out(line, Records::Turned{&line, line.own_angle(), degrees, true, true});
+                    move_end(line, Records::Turned{&line, line.own_angle(), degrees, true, true});
             },
             fixed_unit("º"),
             line.type == Element_Type::TEXT};
