@@ -1,0 +1,103 @@
+#include "Actions/Grid.h"
+#include "Data/Open_Drawings.h"
+#include "Data/elements/Door.h"
+#include "Data/elements/Wall.h"
+#include "Interface/Joystick.h"
+#include "Interface/prefs/Standard_Setup.h"
+#include "support/Running_App.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class Steering : public Running_App {
+protected:
+    Steering() { tap(toolbar().joystick_button); }
+
+    QPointF on_ring(double degrees) const {
+        return joystick.to_stage(Utility::direction(Utility::to_radian(degrees)) * 90);
+    }
+
+    Joystick& joystick = *Joystick::joystick;
+    Drawing& drawing = *Drawing::current_drawing;
+    Wall& wall = drawing.add<Wall>({0, 0}, {100, 0});
+};
+
+TEST_F(Steering, RingTurnsIntoDetentsAndOneUndoTurnsBack) {
+    tap(on_ring(70));
+    EXPECT_THAT(drawing.undo.kinds(), IsEmpty());
+
+    press(on_ring(0));
+    for (const auto& [pointer, angle] : {std::pair{43, 45}, {50, 50}, {182, -180}, {179, 180}, {200, -160}}) {
+        move(on_ring(pointer));
+        EXPECT_EQ(feedback, QString::number(angle) + "º");
+        EXPECT_EQ(wall.angle, (angle + 360) % 360);
+    }
+    move(joystick.position());
+    release();
+    EXPECT_EQ(wall.angle, 200);
+    EXPECT_THAT(drawing.undo.kinds(), ElementsAre(Undo::ADJUST_ANGLE));
+    tap(toolbar().undo_button);
+    EXPECT_EQ(wall.angle, 0);
+    EXPECT_EQ(joystick.ring.rotation(), 0);
+}
+
+TEST_F(Steering, RingStartsFromTheGlyphsOwnRotation) {
+    Door& door = drawing.add<Door>({200, 100}, {200, 160});
+    door.adjust_angle(30, true, true);
+    tap(toolbar().joystick_button);
+    drag(on_ring(0), on_ring(90));
+    EXPECT_EQ(door.own_angle(), 90);
+    tap(toolbar().undo_button);
+    EXPECT_EQ(door.own_angle(), 30);
+}
+
+TEST_F(Steering, HeldArrowRepeatsUntilThePointerLeaves) {
+    press(centre_of(joystick.arrows[Nudge_Button::RIGHT]));
+    wait(950ms);
+    move({400, 200});
+    wait(500ms);
+    release();
+    tap(joystick.arrows[Nudge_Button::UP]);
+    wait(500ms);
+    EXPECT_EQ(wall.s->position(), QPointF(8, -1));
+    EXPECT_EQ(drawing.undo.kinds(), std::vector(9, Undo::NUDGE));
+    EXPECT_EQ(feedback, "±X\t" + drawing.length_text(8) + "\n±Y\t" + drawing.length_text(-1));
+}
+
+TEST_F(Steering, LockedElementNeitherMovesNorTurns) {
+    wall.lock();
+    sounds.clear();
+    tap(joystick.arrows[Nudge_Button::LEFT]);
+    drag(on_ring(0), on_ring(90));
+    EXPECT_EQ(wall.e->position(), QPointF(100, 0));
+    EXPECT_THAT(drawing.undo.kinds(), IsEmpty());
+    EXPECT_THAT(sounds, IsEmpty());
+}
+
+TEST_F(Steering, ZoomButtonsClickOnlyWhileTheZoomChanges) {
+    sounds.clear();
+    for (int i = 0; i < 5; ++i)
+        tap(joystick.zoom_out_button);
+    EXPECT_EQ(drawing.scale_x(), 0.25);
+    EXPECT_EQ(sounds, std::vector(3, Sounds::click_1));
+}
+
+TEST_F(Steering, GridAndGuidesLastAsLongAsTheJoystick) {
+    const std::function<void()> endings[] = {
+        [this] { tap(joystick.close_button); },
+        [this] { tap(toolbar().text_button); },
+        [] { open_drawings().new_drawing(); },
+    };
+    for (const auto& end : endings) {
+        tap(toolbar().joystick_button);
+        EXPECT_TRUE(joystick.on_stage() && Grid::grid->pinned && wall.hit_area.alpha() > 0);
+        end();
+        EXPECT_FALSE(joystick.on_stage() || Grid::grid->pinned || wall.hit_area.alpha() > 0);
+    }
+    tap(toolbar().joystick_button);
+    EXPECT_FALSE(joystick.on_stage()) << "nothing is selected";
+}
+
+} // namespace
