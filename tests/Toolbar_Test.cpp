@@ -68,6 +68,17 @@ TEST_F(Toolbar, LockIconFollowsTheSelectionAndLockingIsAnUnsavedChange) {
     EXPECT_EQ(toolbar().lock_button.icon(), Icon::LOCK);
 }
 
+TEST_F(Toolbar, CopyNeedsASelection) {
+    for (Button* button : std::initializer_list<Button*>{&toolbar().lock_button, &toolbar().copy_button,
+                                                         &toolbar().delete_button})
+        tap(*button);
+    EXPECT_TRUE(sounds.empty());
+    add_selected_line();
+    tap(toolbar().copy_button);
+    ASSERT_EQ(drawing().lines.size(), 2);
+    EXPECT_EQ(drawing().lines[1]->s->position(), QPointF(20, 20));
+}
+
 TEST_F(Toolbar, SnapTogglesSwitchTheSettingsAndTheGrid) {
     const QImage without_grid = stage().snapshot().copy(0, 100, 1024, 600);
     tap(toolbar().grid_snap_button);

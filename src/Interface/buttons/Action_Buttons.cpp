@@ -1,5 +1,6 @@
 #include "Interface/buttons/Action_Buttons.h"
 
+#include "Actions/Drawing_Files.h"
 #include "Actions/Grid.h"
 #include "Data/App.h"
 #include "Data/Open_Drawings.h"
@@ -64,7 +65,10 @@ void Lock_Button::toggle_lock() {
     play(Sounds::lock);
 }
 
-Copy_Button::Copy_Button() : Button(Icon::COPY, RIGHT) {}
+Copy_Button::Copy_Button() : Button(Icon::COPY, RIGHT) {
+    constexpr int offset = 20;
+    on_press(*this, [] { clone_current_element(offset); });
+}
 
 Prefs_Button::Prefs_Button() : Button(Icon::PREFS, SINGLE) {
     // A click, not any release: the release that ends a drag or a palette's pick may happen to fall here.
