@@ -59,11 +59,13 @@ void restore_hard_merges(const std::vector<Stored_End>& ends) {
 }
 
 /// Copies keep their source's name, so the name alone may not tell: the nearest that the point lies on, else the last.
-Line* host_among(const std::vector<Line*>& namesakes, const A_Point& point) {
+Line* host_among(const std::vector<Line*>& namesakes, const Stored_End& end) {
+    const A_Point& point = end.point();
     Line* host = nullptr;
     double nearest = ON_HOST;
     for (Line* line : namesakes) {
-        if (line->s == &point || line->e == &point)
+        // A corner remembers the element that it was joined to, but nothing rides on its own element.
+        if (end.soft_merged && (line->s == &point || line->e == &point))
             continue;
         const double distance =
             Utility::distance_from_line(point.position(), line->s->position(), line->e->position()).distance;
@@ -84,7 +86,7 @@ void restore_hosts(const Drawing& drawing, const std::vector<Stored_End>& ends) 
         point.snapped_to_position = end.position;
         if (!end.host.isString() || point.snapped_to_element)
             continue;
-        point.snapped_to_element = host_among(by_name[end.host.toString()], point);
+        point.snapped_to_element = host_among(by_name[end.host.toString()], end);
         if (!point.snapped_to_element)
             continue;
         point.angle = point.snapped_to_element->angle;

@@ -1,0 +1,204 @@
+#include "Actions/Drawing_Files.h"
+#include "Actions/Record_Reader.h"
+#include "Data/Open_Drawings.h"
+#include "Data/elements/Circle.h"
+#include "Data/elements/Custom_Symbol.h"
+#include "Data/elements/Dashed_Line.h"
+#include "Data/elements/Dimension_Line.h"
+#include "Data/elements/Door.h"
+#include "Data/elements/Furniture.h"
+#include "Data/elements/Quarter_Arc.h"
+#include "Data/elements/Stairs.h"
+#include "Data/elements/Text.h"
+#include "Data/elements/Wall.h"
+#include "Data/elements/Window.h"
+#include "Interface/Drawing_Questions.h"
+#include "Interface/boxes/Entry_Boxes.h"
+#include "Interface/boxes/Note_Panel.h"
+#include "support/Running_App.h"
+
+#include <QDir>
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+const QByteArray A_LINE = R"({"type":1,"s_x":10.75,"s_y":-3.5,"e_x":90,"e_y":0})";
+
+class Drawing_Files : public Running_App {
+protected:
+    static Drawing& plan() { return *Drawing::current_drawing; }
+    static QString file(const QString& name) {
+        return QString::fromUtf8(Files::files->read(Folder::documents, name).value_or(""));
+    }
+    static void put(const QString& name, const QByteArray& text) {
+        ASSERT_TRUE(Files::files->write(Folder::documents, name, text));
+    }
+    static void open(const QByteArray& text) {
+        put("plan.velbrim", text);
+        ASSERT_TRUE(load_drawing("plan.velbrim"));
+    }
+    template <class Kind>
+    static Kind& add(QPoint s, QPoint e) {
+        Kind& element = plan().add<Kind>(s, e);
+        Merge::clean_merge_flags(plan());
+        return element;
+    }
+    void save_as(const QString& typed) {
+        drawing_questions().save_drawing(plan());
+        Filename_Input_Panel::filename_input_panel->input.set_text(typed);
+        tap(Filename_Input_Panel::filename_input_panel->ok_button);
+        Note_Panel::note_panel->hide();
+    }
+    static bool window_may_close() {
+        bool may_close = true;
+        stage().close_requested.emit(may_close);
+        return may_close;
+    }
+};
+
+TEST_F(Drawing_Files, EveryKindComesBackAsItWasSaved) {
+    plan().rescale(2);
+    plan().set_units(Unit_System::METERS);
+    plan().grid_size = 25;
+    plan().set_scale(0.5);
+    add<Wall>({0, 0}, {400, 0}).wall_thickness = 14;
+    add<Wall>({400, 0}, {400, 300}).lock();
+    add<Door>({100, 0}, {110, 0}).flip();
+    add<Window>({200, 0}, {210, 0}).change_type(Window::DOUBLE_HUNG);
+    add<Line>({0, 20}, {90, 20}).has_e_arrow = true;
+    add<Dashed_Line>({0, 40}, {90, 40}).dash_size = 0.025;
+    add<Dimension_Line>({0, 60}, {90, 60}).adjust_extension(5, -38);
+    add<Stairs>({0, 80}, {90, 80}).label_status = Label_Status::LABEL_ON;
+    add<Circle>({0, 100}, {90, 100}).line_width = 4;
+    add<Quarter_Arc>({0, 120}, {90, 120});
+    add<Furniture>({0, 140}, {10, 140}).adjust_angle(30);
+    add<Text>({0, 160}, {10, 160}).set_text("{\"Küche\"}\r\\");
+    const Draw_Path::Path path{{Draw_Path::WIDE_MOVE_TO, {}, {5, 6}}, {Draw_Path::WIDE_LINE_TO, {}, {12.5, 70}}};
+    auto& stroke = add<Freehand>({}, {});
+    stroke.free_init(path);
+    stroke.nudge({7, 8});
+    stroke.adjust_angle(45);
+    auto& symbol = add<Custom_Symbol>({}, {1, 0});
+    symbol.custom_symbol_init(path);
+    symbol.set_position({30.5, 40});
+    save_as("house");
+    EXPECT_TRUE(plan().saved);
+    EXPECT_THAT(sounds, Contains(Sounds::save));
+    EXPECT_THAT(notes, ElementsAre("File successfully saved to your tablet as\nhouse.velbrim"));
+    EXPECT_EQ(file("house.velbrim").count('{'), 15);
+
+    restart();
+    prefs().HAS_S_ARROW = true;
+    ASSERT_TRUE(load_drawing("house.velbrim"));
+    EXPECT_EQ(drawing_text(plan()), file("house.velbrim"));
+    EXPECT_THAT(plan().undo.kinds(), IsEmpty());
+    EXPECT_EQ(plan().lines[0]->e, plan().lines[1]->s);
+    plan().lines[0]->nudge({0, -50});
+    EXPECT_EQ(plan().lines[2]->s->position(), QPointF(100, -50));
+}
+
+TEST_F(Drawing_Files, ReadingMakesOnlyTheMergesThatTheFileHolds) {
+    open(R"({"type":16,"s_x":50,"e_x":110,"s_soft_merged":true,"s_snapped_to_element_name":"W",)"
+         R"("s_snapped_to_position":0.25}{"type":8,"name":"W","e_x":200}{"type":8,"name":"W","s_y":90,"e_y":200})"
+         R"({"type":4,"s_y":300,"e_x":200,"e_y":300}{"type":1,"s_x":100,"s_y":302,"e_x":200})");
+    const auto& lines = plan().lines;
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0]->s->registered_on, lines[1]);
+    EXPECT_EQ(lines[4]->s->position(), QPointF(100, 302));
+    EXPECT_NE(lines[4]->e, lines[1]->e);
+    EXPECT_TRUE(prefs().ELEMENT_SNAPPING);
+}
+
+TEST_F(Drawing_Files, DamageCostsOnlyTheRecordItTouches) {
+    for (const char* damaged :
+         {R"({"type":1,"s_x":)", R"({"type":1,"name":"cut sho)", R"("type":1})", R"({"type":1,"s_x":"4"})",
+          R"({"type":1,"e_y":1000001})", R"({"type":8,"wall_thickness":1e999})", R"({"type":512})",
+          R"({"type":128,"draw_commands":[4,5],"draw_coords":[0,0,1,1]})"}) {
+        const auto [records, skipped] = read_records(A_LINE + damaged + A_LINE);
+        EXPECT_EQ(records.size(), 2) << damaged;
+        EXPECT_EQ(skipped, 1) << damaged;
+    }
+    EXPECT_EQ(read_records(R"({"type":64,"text":"a{b}c"})").records.size(), 1);
+
+    open(R"({"drawing_globals":true,"scale":0,"scaleX":0,"grid_size":0}{"type)" + A_LINE);
+    EXPECT_THAT(notes, ElementsAre("1 damaged record was skipped in\nplan.velbrim"));
+    EXPECT_EQ(plan().lines.at(0)->s->position(), QPointF(10, -3));
+    EXPECT_EQ(plan().grid_step(), 24);
+    EXPECT_EQ(plan().scale_x(), 1);
+}
+
+TEST_F(Drawing_Files, QuickSaveReplacesOnlyTheDrawingsOwnFile) {
+    put("Drawing_1.velbrim", A_LINE);
+    put("Drawing_2.velbrim", A_LINE);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(quick_save(plan()));
+        EXPECT_EQ(plan().name, "Drawing_3.velbrim");
+    }
+    EXPECT_EQ(file("Drawing_1.velbrim"), QString(A_LINE));
+
+    open(A_LINE);
+    quick_save(plan());
+    EXPECT_EQ(plan().name, "plan.velbrim");
+
+    open(A_LINE + "{");
+    quick_save(plan());
+    load_remote_drawing("plan.velbrim", A_LINE);
+    quick_save(plan());
+    EXPECT_EQ(file("plan.velbrim"), QString(A_LINE + "{"));
+}
+
+TEST_F(Drawing_Files, ASaveThatFailsOrIsRefusedSaysSoAndLeavesTheDrawingUnsaved) {
+    save_as("../outside");
+    EXPECT_EQ(plan().name, "Drawing_1.velbrim");
+    QDir().mkpath(locations().documents + "/folder.velbrim");
+    save_as("folder");
+    EXPECT_THAT(notes, ElementsAre("Nothing was saved. This is not a valid file name:\n../outside.velbrim",
+                                   "The drawing could not be saved as\nfolder.velbrim"));
+    EXPECT_FALSE(plan().saved);
+    EXPECT_THAT(sounds, Not(Contains(Sounds::save)));
+}
+
+TEST_F(Drawing_Files, UnsavedWorkIsNotClosedWithoutAQuestion) {
+    EXPECT_TRUE(window_may_close());
+    auto& wall = add<Wall>({0, 0}, {100, 0});
+    quick_save(plan());
+    EXPECT_TRUE(window_may_close());
+    wall.lock();
+    EXPECT_FALSE(window_may_close());
+    bool quit = false;
+    const Connection on_quit = stage().quitting.connect([&] { quit = true; });
+    tap(drawing_questions().choice_panel.ok_button);
+    EXPECT_TRUE(quit);
+
+    ASSERT_TRUE(clone_drawing(plan()));
+    drawing_questions().clear_drawing(plan());
+    tap(drawing_questions().choice_panel.cancel_button);
+    EXPECT_EQ(plan().lines.size(), 1);
+    drawing_questions().delete_drawing(plan());
+    EXPECT_EQ(open_drawings().drawings().size(), 2);
+    tap(drawing_questions().choice_panel.ok_button);
+    EXPECT_EQ(open_drawings().drawings().size(), 1);
+}
+
+TEST_F(Drawing_Files, ACopyStandsFreeAndLeavesSnappingAsItWas) {
+    add<Wall>({0, 0}, {200, 0});
+    ASSERT_TRUE(add<Wall>({200, 0}, {200, 100}).s->hard_merged);
+    prefs().ELEMENT_SNAPPING = false;
+    ASSERT_TRUE(clone_current_element(20));
+    const Line& copy = *plan().lines.back();
+    EXPECT_EQ(copy.s->position(), QPointF(220, 20));
+    EXPECT_FALSE(copy.s->hard_merged);
+    EXPECT_EQ(copy.s->snapped_to_element, nullptr);
+    EXPECT_FALSE(prefs().ELEMENT_SNAPPING);
+
+    copy.s->select();
+    EXPECT_FALSE(clone_current_element(20));
+    plan().undo.undo();
+    EXPECT_EQ(plan().lines.size(), 2);
+}
+
+} // namespace
