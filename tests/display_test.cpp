@@ -1,0 +1,268 @@
+// The display tree on a bare stage: what is painted, what is hit, and who hears of it.
+#include "Platform/Clock.h"
+#include "Platform/display/Bitmap.h"
+#include "Platform/display/Stage.h"
+#include "Platform/display/Text_Node.h"
+
+#include <QPainter>
+#include <gmock/gmock.h>
+
+#include <deque>
+#include <random>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+struct Tile : Node {
+    Tile(Node& parent, QRectF box, Color color = 0xFFFFFF) {
+        graphics.fill(Shapes::rect(box), {color});
+        parent.add_child(*this);
+    }
+};
+
+class Display : public testing::Test {
+protected:
+    Display() { stage.resize({200, 200}); }
+
+    Color pixel(int x, int y) { return stage.snapshot().pixel(x, y) & 0xFFFFFF; }
+    void tap(QPointF at) { stage.pointer_press(at), stage.pointer_release(at); }
+    void record(Pointer_Signal& signal, const std::string& name) {
+        signal.listen([this, name](Pointer_Event&) { log.push_back(name); });
+    }
+    std::vector<std::string> heard() { return std::exchange(log, {}); }
+
+    Clock clock;
+    Stage stage;
+    std::vector<std::string> log;
+};
+
+int largest_difference(const QImage& a, const QImage& b) {
+    if (a == b)
+        return 0;
+    int largest = 0;
+    for (qsizetype i = 0; i < a.sizeInBytes(); ++i)
+        largest = std::max(largest, std::abs(a.constBits()[i] - b.constBits()[i]));
+    return largest;
+}
+
+} // namespace
+
+TEST_F(Display, PaintsInOrderWithInheritedOpacityTintAndClip) {
+    Tile red(stage, {0, 0, 50, 50}, 0xFF0000);
+    Node group;
+    stage.add_child(group);
+    Tile white(group, {0, 0, 50, 50});
+    EXPECT_EQ(pixel(10, 10), 0xFFFFFF);
+    group.set_tint({0, 1, 0});
+    group.set_alpha(0.5);
+    EXPECT_NEAR(qGreen(pixel(10, 10)), 128, 1);
+    EXPECT_NEAR(qRed(pixel(10, 10)), 128, 1);
+    group.set_clip(QRectF(0, 0, 20, 20));
+    EXPECT_EQ(pixel(30, 10), 0xFF0000);
+    EXPECT_EQ(&stage.node_at({30, 10}), &red);
+    stage.add_child_at_bottom(group);
+    EXPECT_EQ(pixel(10, 10), 0xFF0000);
+    EXPECT_THAT(stage.children(), ElementsAre(&group, &red));
+}
+
+TEST_F(Display, HairlinesStayOnePixelAndDashesStartClear) {
+    Node lines;
+    stage.add_child(lines);
+    lines.set_scale(4);
+    lines.graphics.stroke(Shapes::line({0, 5}, {50, 5}), {.color = 0xFFFFFF});
+    lines.graphics.stroke(Shapes::line({0, 20}, {50, 20}), {.width = 2, .color = 0xFFFFFF, .dash_period = 10});
+    EXPECT_THAT((std::array{pixel(50, 19), pixel(50, 20), pixel(50, 21)}), ElementsAre(0, 0xFFFFFF, 0));
+    EXPECT_THAT((std::array{pixel(10, 80), pixel(30, 80), pixel(50, 80)}), ElementsAre(0, 0xFFFFFF, 0));
+}
+
+TEST_F(Display, GlowSurroundsAndBlurSoftens) {
+    Tile tile(stage, {50, 50, 50, 50});
+    tile.set_glow(Glow{0x00FF00});
+    EXPECT_EQ(pixel(51, 75), 0xFFFFFF);
+    EXPECT_GT(qGreen(pixel(48, 75)), 100);
+    EXPECT_EQ(qRed(pixel(48, 75)), 0);
+    tile.set_glow({});
+    tile.set_blur(4);
+    EXPECT_NEAR(qRed(pixel(50, 75)), 140, 30);
+    EXPECT_EQ(pixel(44, 75), 0);
+}
+
+TEST_F(Display, RepaintingTheDamageEqualsRepaintingEverything) {
+    std::mt19937 random(1);
+    const auto any = [&](int below) { return static_cast<int>(random() % below); };
+    const auto point = [&] { return QPointF(any(800), any(800)) / 10; };
+    std::deque<Text_Node> nodes(60);
+    int i = 0;
+    const std::function<void(Text_Node&)> changes[] = {
+        [&](auto& node) { stage.add_child_at_bottom(node); },
+        [&](auto& node) { (i < 3 ? static_cast<Node&>(stage) : nodes[0]).add_child(node); }, // a crowded layer
+        [&](auto& node) { (i == 0 ? static_cast<Node&>(stage) : nodes[any(i)]).add_child(node); },
+        [&](auto& node) { node.remove_from_parent(); },
+        [&](auto& node) { node.set_position(point()); },
+        [&](auto& node) { node.set_rotation(any(90) - 45); },
+        [&](auto& node) { node.set_scale(0.5 + any(3) * 0.5); },
+        [&](auto& node) { node.set_alpha(any(5) / 4.0); },
+        [&](auto& node) { node.set_visible(any(5) > 0); },
+        [&](auto& node) { node.set_text(QString::number(any(1000))), node.set_color(random()); },
+        [&](auto& node) { node.set_clip(any(4) ? std::nullopt : std::optional(QRectF(0, 0, 40, 40))); },
+        [&](auto& node) { node.set_glow(any(8) ? std::nullopt : std::optional(Glow{0x00FF00})); },
+        [&](auto& node) { node.graphics.clear(); },
+        [&](auto& node) { node.graphics.fill(Shapes::circle(point(), 9), {Color(random())}); },
+        [&](auto& node) {
+            node.graphics.stroke(Shapes::polyline({point(), point(), point()}),
+                                 {.width = any(3) * 3.0, .color = 0xFFFFFF, .joints = Joints::miter});
+        },
+    };
+    QImage window = stage.snapshot();
+    for (int frame = 0; frame < 300; ++frame) {
+        for (int n = any(6); n >= 0; --n)
+            changes[any(std::size(changes))](nodes[i = any(nodes.size())]);
+        QPainter painter(&window);
+        for (const QRect& area : stage.take_damage()) {
+            painter.setClipRect(area);
+            stage.paint_area(painter, area);
+        }
+        ASSERT_LE(largest_difference(window, stage.snapshot()), 8) << "frame " << frame;
+    }
+}
+
+TEST_F(Display, OnlyWhatShowsAndChangesIsDamaged) {
+    Tile still(stage, {0, 0, 200, 200}), moved(stage, {0, 0, 10, 10}), clear(moved, {0, 0, 200, 200});
+    clear.set_alpha(0);
+    stage.take_damage();
+    still.set_position({0, 0});
+    clear.set_position({5, 5});
+    EXPECT_TRUE(stage.take_damage().isEmpty());
+    moved.set_position({100, 100});
+    const QRegion damage = stage.take_damage();
+    EXPECT_TRUE(damage.contains(QPoint(5, 5)) && damage.contains(QPoint(105, 105)));
+    EXPECT_FALSE(damage.contains(QPoint(50, 50)) || damage.contains(QPoint(150, 150)));
+}
+
+TEST_F(Display, WildGeometryHarmsNothingElse) {
+    Tile sound(stage, {0, 0, 10, 10}), wild(stage, {});
+    for (const double value : {std::nan(""), HUGE_VAL, 1e300, 1e8}) {
+        wild.graphics.stroke(Shapes::line({-value, 100}, {value, 101}), {.width = 3, .dash_period = 8});
+        wild.graphics.stroke(Shapes::circle({100, 100 + value}, value), {.width = 2});
+        wild.graphics.stroke(Shapes::circle({100, 100 + value}, value), {});
+        Tile lost(stage, {50, 50, 10, 10});
+        lost.set_position({value, 0});
+        lost.set_scale(value);
+        EXPECT_EQ(pixel(5, 5), 0xFFFFFF) << value;
+        EXPECT_EQ(&stage.node_at({5, 5}), &sound) << value;
+    }
+}
+
+TEST_F(Display, HitsGoByShapeEvenWhenTransparent) {
+    Node node;
+    stage.add_child(node);
+    node.graphics.stroke(Shapes::circle({0, 0}, 20), {.width = 10, .alpha = 0});
+    node.set_position({100, 100});
+    node.set_scale(2);
+    node.set_alpha(0);
+    for (const auto& [x, hit] : {std::pair{100, false}, {128, false}, {132, true}, {148, true}, {152, false}})
+        EXPECT_EQ(&stage.node_at(QPointF(x, 100)) == &node, hit) << x;
+    EXPECT_EQ(node.bounds(), QRectF(-25, -25, 50, 50));
+    node.set_visible(false);
+    EXPECT_EQ(&stage.node_at({140, 100}), &stage);
+}
+
+TEST_F(Display, PointerSwitchesRedirectHits) {
+    Tile parent(stage, {0, 0, 50, 50}), child(parent, {0, 0, 20, 20});
+    const std::tuple<bool, bool, Node*, Node*> cases[] = {{true, true, &child, &parent},
+                                                          {false, true, &child, &stage},
+                                                          {true, false, &parent, &parent},
+                                                          {false, false, &stage, &stage}};
+    for (const auto& [enabled, children, on_child, on_parent] : cases) {
+        parent.mouse_enabled = enabled, parent.mouse_children = children;
+        EXPECT_EQ(&stage.node_at({10, 10}), on_child);
+        EXPECT_EQ(&stage.node_at({40, 40}), on_parent);
+    }
+}
+
+TEST_F(Display, EventsBubbleUntilStopped) {
+    Tile tile(stage, {0, 0, 50, 50});
+    tile.events().release.listen([](Pointer_Event& event) { event.stop_bubbling(); });
+    tile.events().click.listen([](Pointer_Event& event) { event.consume(); });
+    for (const auto signal : {&Node_Events::press, &Node_Events::release, &Node_Events::click})
+        record(tile.events().*signal, "tile"), record(stage.events().*signal, "stage");
+    stage.pointer_press({10, 10});
+    EXPECT_THAT(heard(), ElementsAre("tile", "stage"));
+    stage.pointer_release({10, 10});
+    EXPECT_THAT(heard(), ElementsAre("tile"));
+}
+
+TEST_F(Display, ClicksAndDoubleClicksNeedOneTarget) {
+    Tile left(stage, {0, 0, 50, 50}), right(stage, {50, 0, 50, 50});
+    record(stage.events().click, "click"), record(stage.events().double_click, "double");
+    stage.pointer_press({10, 10}), stage.pointer_release({60, 10});
+    EXPECT_THAT(heard(), IsEmpty());
+    tap({60, 10}), stage.pointer_double_click({60, 10});
+    EXPECT_THAT(heard(), ElementsAre("click"));
+    tap({60, 10}), stage.pointer_double_click({60, 10});
+    EXPECT_THAT(heard(), ElementsAre("click", "double"));
+}
+
+TEST_F(Display, AListenerMayDestroyTheTarget) {
+    auto tile = std::make_unique<Tile>(stage, QRectF(0, 0, 50, 50));
+    tile->events().press.listen([&](Pointer_Event&) { tile.reset(); });
+    record(tile->events().press, "dead"), record(stage.events().click, "click");
+    stage.events().press.listen([&](Pointer_Event& event) { log.push_back(event.target == &stage ? "stage" : "?"); });
+    tap({10, 10});
+    EXPECT_THAT(heard(), ElementsAre("stage"));
+}
+
+TEST_F(Display, EnterAndLeaveFollowSubtreesAndPresses) {
+    Tile parent(stage, {0, 0, 50, 50}), child(parent, {0, 0, 20, 20});
+    record(parent.events().enter, "enter"), record(parent.events().leave, "leave");
+    stage.pointer_move({40, 40}), stage.pointer_move({10, 10});
+    EXPECT_THAT(heard(), ElementsAre("enter"));
+    child.events().press.listen([&](Pointer_Event&) { parent.remove_from_parent(); });
+    stage.pointer_press({10, 10});
+    EXPECT_THAT(heard(), ElementsAre("leave"));
+}
+
+TEST_F(Display, StageNoticesReachDescendantsOnlyOnARealChange) {
+    Node parent;
+    Tile child(parent, {}), other(stage, {});
+    child.events().added_to_stage.listen([&] { log.push_back("added"); });
+    child.events().removed_from_stage.listen([&] { log.push_back("removed"); });
+    stage.add_child(parent), other.add_child(parent), stage.remove_children();
+    EXPECT_THAT(heard(), ElementsAre("added", "removed"));
+}
+
+TEST_F(Display, ADragKeepsItsGripAndLimitsAndEndsOffStage) {
+    Tile layer(stage, {}), tile(layer, {0, 0, 20, 20});
+    layer.set_scale(2);
+    stage.pointer_press({10, 10});
+    stage.start_drag(tile, QRectF(0, 0, 50, 0));
+    stage.pointer_move({50, 90});
+    EXPECT_EQ(tile.position(), QPointF(20, 0));
+    layer.remove_from_parent();
+    stage.pointer_move({70, 90});
+    EXPECT_EQ(tile.position(), QPointF(20, 0));
+}
+
+TEST_F(Display, TextKeepsItsAnchorBreaksLinesAndAlignsTabs) {
+    Text_Node text({.size = 13, .letter_spacing = 1.3}, Align::right);
+    const auto size_of = [&](const QString& words) { return text.set_text(words), text.bounds().size(); };
+    EXPECT_EQ(size_of("Length\t1"), size_of("Angle\t1"));
+    EXPECT_EQ(size_of("Height\t1"), size_of("Angle\t1"));
+    EXPECT_EQ(size_of("a\rb"), size_of("a\r\nb"));
+    EXPECT_NEAR(size_of("a\nb").height() - 4, 2 * (size_of("a").height() - 4), 0.01);
+    EXPECT_EQ(text.bounds().right(), 0);
+    EXPECT_EQ(QFontInfo(interface_font({})).family().toStdString(), "Roboto Condensed");
+}
+
+TEST_F(Display, BitmapsShowAtTheirDensityAndTakeTints) {
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDevicePixelRatio(2);
+    Bitmap bitmap(image);
+    stage.add_child(bitmap);
+    bitmap.set_tint({1, 0, 0});
+    EXPECT_EQ(pixel(19, 19), 0xFF0000);
+    EXPECT_EQ(pixel(21, 19), 0);
+}
