@@ -26,16 +26,16 @@ QRect catalogue_cell(int code) {
 
 void paint_catalogue_glyph(QPainter& painter, const Drawer& drawer, QSizeF size) {
     Node glyph;
-    Text_Field letters(15, 0xFFFFFF);
+    Text_Field label(15, 0xFFFFFF), mark(23, 0xFFFFFF);
     const auto [caption, marker] = drawer.paint(glyph.graphics, dark_style());
     if (caption) {
-        caption->show_in(letters);
-    } else {
-        letters.set_font_format({.size = 23, .color = 0xFFFFFF});
-        letters.set_text(marker);
+        caption->show_in(label);
+        glyph.add_child(label);
     }
-    if (!letters.text().isEmpty())
-        glyph.add_child(letters);
+    if (!marker.isEmpty()) {
+        mark.set_text(marker);
+        glyph.add_child(mark);
+    }
 
     constexpr double margin = 5;
     const QRectF frame = glyph.bounds();
