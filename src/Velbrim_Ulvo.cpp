@@ -14,9 +14,11 @@
 #include "Interface/boxes/Entry_Boxes.h"
 #include "Interface/boxes/Note_Panel.h"
 #include "Interface/hit_areas/Hit_Areas.h"
+#include "Interface/manager/Load_File_Prefs.h"
 #include "Interface/prefs/Drawing_Palettes.h"
 #include "Interface/prefs/Property_Panels.h"
 #include "Interface/prefs/Standard_Setup.h"
+#include "Interface/prefs_subpanels/Prefs_Prefs.h"
 #include "Interface/symbols/Furniture_Button_Prefs.h"
 #include "Interface/symbols/Opening_Palettes.h"
 #include "Interface/symbols/Text_Editor.h"
@@ -53,6 +55,8 @@ struct Velbrim_Ulvo::Workspace {
     Window_Button_Prefs window_palette;
     Furniture_Button_Prefs symbol_palette;
     Text_Editor text_editor;
+    Load_File_Prefs file_screen;
+    Prefs_Prefs preferences_screen;
 };
 
 namespace {

@@ -39,6 +39,7 @@ private:
     void make_line(QWidget& window) {
         widget_.reset(line_ = new QLineEdit(&window));
         line_->setFrame(false);
+        line_->setReadOnly(field_.read_only);
         QObject::connect(line_, &QLineEdit::textEdited, line_, [this](const QString& text) { typed(text); });
     }
 

@@ -20,6 +20,8 @@ public:
     /// So that typing replaces the text.
     void select_all() { wants_selection_ = true; }
 
+    bool read_only = false; ///< a one-line field whose text can only be selected and copied
+
 protected:
     void stage_changed() override;
 
