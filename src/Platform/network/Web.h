@@ -1,0 +1,50 @@
+// The maker's server as the rest of the program sees it: a request names a path on it, and one of three outcomes
+// arrives later. Whether a real server or the stand-in inside the program answers is decided when the run is built.
+#pragma once
+
+#include "Platform/Handle.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrlQuery>
+
+#include <functional>
+
+struct Web_Request {
+    enum class Method { get, post };
+
+    Method method = Method::get;
+    QString path; ///< on the server, such as "/uploads/get_files_1.8.4.php"
+    QUrlQuery query;
+    QByteArray content_type; ///< of a post's body
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+};
+
+/// Exactly one of the three runs, in a later event than the request. A missing one means the caller ignores it.
+struct Web_Reply {
+    std::function<void(const QByteArray& body)> completed;
+    std::function<void()> transport_failure; ///< no connection, a time-out, an error status or an oversized reply
+    std::function<void()> security_refusal;  ///< the secure connection could not be trusted
+};
+
+class Web {
+public:
+    static inline Web* web = nullptr;
+
+    Web() = default;
+    Web(const Web&) = delete;
+    Web& operator=(const Web&) = delete;
+    virtual ~Web() = default;
+
+    virtual void send(const Web_Request& request, Web_Reply reply) = 0;
+    /// Opens a page of the server in the browser.
+    virtual void open_page(const QString& path) = 0;
+    /// Opens the store's review page; does nothing where there is none.
+    virtual void open_store_page() = 0;
+
+private:
+    Handle<Web> handle_{web, this};
+};
