@@ -1,8 +1,10 @@
 #include "Velbrim_Ulvo.h"
 
 #include "Actions/Grid.h"
+#include "Actions/Remote_File_Operations.h"
 #include "Actions/Snap.h"
 #include "Actions/Touch_Handler.h"
+#include "Actions/UID.h"
 #include "Actions/Zoom.h"
 #include "Data/Open_Drawings.h"
 #include "Data/Screen_Profile.h"
@@ -10,6 +12,7 @@
 #include "Interface/Feedback_Field.h"
 #include "Interface/Joystick.h"
 #include "Interface/Keypad.h"
+#include "Interface/Rate.h"
 #include "Interface/Shelf.h"
 #include "Interface/boxes/Entry_Boxes.h"
 #include "Interface/boxes/Note_Panel.h"
@@ -22,17 +25,23 @@
 #include "Interface/symbols/Furniture_Button_Prefs.h"
 #include "Interface/symbols/Opening_Palettes.h"
 #include "Interface/symbols/Text_Editor.h"
+#include "Platform/Numbers.h"
 
 /// The singletons that exist on any screen, even a refused one. Made in this order, after the device profile.
 struct Velbrim_Ulvo::Services {
     Radio_Registry radio_registry;
     Feedback_Field feedback;
     Note_Panel note_panel;
+    Remote_File_Operations log_stats;
+    Handle<Remote_File_Operations> log_stats_handle{Remote_File_Operations::statistics, &log_stats};
 };
 
 /// The singletons of an accepted screen. Made in this order, after the services.
 struct Velbrim_Ulvo::Workspace {
-    Workspace() { open_drawings.new_drawing(); }
+    Workspace() {
+        open_drawings.new_drawing();
+        rate.emplace();
+    }
 
     Open_Drawings open_drawings;
     Grid grid;
@@ -57,6 +66,7 @@ struct Velbrim_Ulvo::Workspace {
     Text_Editor text_editor;
     Load_File_Prefs file_screen;
     Prefs_Prefs preferences_screen;
+    std::optional<Rate> rate; ///< once the toolbar shows
 };
 
 namespace {
@@ -71,7 +81,8 @@ void set_screen_size(QSize size) {
 } // namespace
 
 Velbrim_Ulvo::Velbrim_Ulvo(const Environment& environment)
-    : device_(environment.device), files_(environment.locations), sound_player_(environment.sound_output) {
+    : device_(environment.device), files_(environment.locations), web_(environment.make_web()),
+      sound_player_(environment.sound_output) {
     stage_.set_color(prefs_.BACKGROUND_FILL_COLOR);
     stage_.add_child(app_.root);
     stage_.resized.listen([this] { on_resize(); });
@@ -99,9 +110,9 @@ void Velbrim_Ulvo::start_up() {
 
     services_ = std::make_unique<Services>();
     if (size.width() < minimum_screen.width() || size.height() < minimum_screen.height())
-        refuse_screen();
-    else
-        workspace_ = std::make_unique<Workspace>();
+        return refuse_screen();
+    UID::get_uid();
+    workspace_ = std::make_unique<Workspace>();
 }
 
 void Velbrim_Ulvo::refuse_screen() {
@@ -113,4 +124,8 @@ void Velbrim_Ulvo::refuse_screen() {
     Note_Panel& box = services_->note_panel;
     box.set_position({2, 2});
     box.label.set_position({box.label.width() / 2, 0});
+    // The identifier is not loaded on a refused screen.
+    services_->log_stats.log_stats("00000000", QString(Remote_File_Operations::RESOLUTION_ERROR) + ", " +
+                                                   number_text(prefs_.SCREEN_WIDTH) + ", " +
+                                                   number_text(prefs_.SCREEN_HEIGHT));
 }

@@ -8,6 +8,7 @@
 #include "Platform/Files.h"
 #include "Platform/display/Sprite_Sheet.h"
 #include "Platform/display/Stage.h"
+#include "Platform/network/Web.h"
 #include "Platform/sound/Sound_Player.h"
 
 /// The world outside, real or scripted.
@@ -15,6 +16,8 @@ struct Environment {
     Device device;
     Files::Locations locations;
     Sound_Output& sound_output;
+    /// Makes the run's way to the server, after its files and clock exist.
+    std::function<std::unique_ptr<Web>()> make_web;
 };
 
 class Velbrim_Ulvo {
@@ -34,6 +37,7 @@ private:
     Device device_;
     Clock clock_;
     Files files_;
+    std::unique_ptr<Web> web_; ///< goes before the clock, dropping the replies still under way
     Sound_Player sound_player_;
     Stage stage_;
     Sprite_Sheet sprite_sheet_;

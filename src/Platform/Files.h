@@ -8,7 +8,8 @@
 
 #include <optional>
 
-enum class Folder { documents, storage, pictures };
+/// `exports` lies in the documents folder, `server_files` in private storage.
+enum class Folder { documents, storage, pictures, exports, server_files };
 
 class Files {
 public:
@@ -33,9 +34,10 @@ public:
     /// Replaces a file of the new name.
     [[nodiscard]] bool rename(Folder folder, const QString& name, const QString& new_name);
 
-private:
+    /// Where the folder lies on the disk, for showing it to the user.
     QString path(Folder folder) const;
 
+private:
     Handle<Files> handle_{files, this};
     Locations locations_;
 };

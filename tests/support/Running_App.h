@@ -3,6 +3,7 @@
 
 #include "Data/Sounds.h"
 #include "Platform/display/Text_Node.h"
+#include "Platform/network/Stand_In_Web.h"
 #include "Velbrim_Ulvo.h"
 
 #include <QTemporaryDir>
@@ -42,6 +43,12 @@ protected:
     static Text_Node* find_text(const QString& text);
     static Color pixel(QPointF at);
     static void screenshot(const QString& path);
+
+    QUrl store_address; ///< of the stand-in
+    QList<QUrl> opened; ///< folders and pages shown, through all runs
+    std::function<std::unique_ptr<Web>()> make_web = [this] {
+        return std::make_unique<Stand_In_Web>([this](const QUrl& url) { opened << url; }, store_address);
+    };
 
     std::vector<Sounds> sounds; ///< heard in this run
     QStringList notes;          ///< announced for the message box in this run

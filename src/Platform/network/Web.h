@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QUrl>
 #include <QUrlQuery>
 
 #include <functional>
@@ -21,6 +22,13 @@ struct Web_Request {
     QByteArray content_type; ///< of a post's body
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
+    qint64 max_reply_bytes = 4 << 20; ///< a longer reply is a transport failure
+
+    /// Appends `key=value`. The value is taken as it stands, a "%" in it included.
+    Web_Request& add_query(const QString& key, const QString& value) {
+        query.addQueryItem(key, QString(value).replace('%', "%25"));
+        return *this;
+    }
 };
 
 /// Exactly one of the three runs, in a later event than the request. A missing one means the caller ignores it.
@@ -33,6 +41,13 @@ struct Web_Reply {
 class Web {
 public:
     static inline Web* web = nullptr;
+
+    /// Opens an address in the browser or the file manager, or pretends to, in a test.
+    using Open_Url = std::function<void(const QUrl& url)>;
+
+    /// The addresses that the build was given; each is empty or an https address.
+    static QUrl built_server_address();
+    static QUrl built_store_address();
 
     Web() = default;
     Web(const Web&) = delete;
