@@ -1,8 +1,11 @@
 // A server whose every answer the test gives, one request at a time, each as one event.
+// It notes the statistics lines apart.
 #pragma once
 
 #include "Platform/Clock.h"
 #include "Platform/network/Web.h"
+
+#include <gtest/gtest.h>
 
 class Scripted_Web : public Web {
 public:
@@ -12,7 +15,14 @@ public:
         QString value(const QString& key) const { return request.query.queryItemValue(key, QUrl::FullyDecoded); }
     };
 
-    void send(const Web_Request& request, Web_Reply reply) override { calls.push_back({request, std::move(reply)}); }
+    /// Statistics lines are only noted: nothing that sends them hears of an answer.
+    void send(const Web_Request& request, Web_Reply reply) override {
+        Call call{request, std::move(reply)};
+        if (request.path == "/uploads/log_stats_1.8.4.php")
+            statistics << call.value("UID") + " " + call.value("STRING");
+        else
+            calls.push_back(std::move(call));
+    }
     void open_page(const QString& path) override { pages << path; }
     void open_store_page() override { pages << "store"; }
 
@@ -37,10 +47,13 @@ public:
     }
 
     std::deque<Call> calls; ///< waiting, oldest first
+    QStringList statistics; ///< identifier, a space, and the line
     QStringList pages;
 
 private:
     void answer(const std::function<void(const Web_Reply&)>& outcome) {
+        if (calls.empty())
+            return ADD_FAILURE() << "no call waits for an answer";
         const Call call = std::move(calls.front());
         calls.pop_front();
         outcome(call.reply);
