@@ -5,6 +5,7 @@
 #include "Platform/Clock.h"
 #include "Platform/network/Web.h"
 
+#include <deque>
 #include <gtest/gtest.h>
 
 class Scripted_Web : public Web {
