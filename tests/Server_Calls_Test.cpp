@@ -252,14 +252,14 @@ TEST_F(Remote_Files, LoadOpensTheNameAskedFor) {
     EXPECT_FALSE(QFile::exists(locations().documents + "/../escape.velbrim"));
     tap_text("OK");
 
-    for (const auto& [fail, message] : {std::pair{&Scripted_Web::fail, "ioErrorHandler @ Remote_File_Operations"},
-                                        {&Scripted_Web::refuse, "onSecurityError @ Remote_File_Operations"}}) {
+    for (const bool refused : {false, true}) {
         open_file_screen();
         show_remote(R"({"FILES": ["a.velbrim"]})");
         tap_text("a.velbrim");
         tap_text("LOAD");
-        (server->*fail)();
-        EXPECT_EQ(notes.back(), message);
+        refused ? server->refuse() : server->fail();
+        EXPECT_EQ(notes.back(),
+                  refused ? "onSecurityError @ Remote_File_Operations" : "ioErrorHandler @ Remote_File_Operations");
         tap_text("OK");
     }
     EXPECT_EQ(open_drawings().drawings().size(), 3);
