@@ -11,7 +11,7 @@ public:
     /// Counts this start, unless the user has rated already, and then every return from the background.
     Rate();
 
-    Choice_Panel choice_panel;
+    Choice_Panel choice_panel{{384, 176}}; ///< room for the count's line
 
 private:
     void count(int starts);
