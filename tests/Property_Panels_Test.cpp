@@ -186,6 +186,22 @@ TEST_F(Panels, EmptyAndOutOfRangeEntriesChangeNothing) {
     EXPECT_THAT(drawing().undo.kinds(), IsEmpty());
 }
 
+TEST_F(Panels, AStepDownEndsAtTheLeastDashAndNeverRaisesOne) {
+    const auto& line = static_cast<Dashed_Line&>(open<Dashed_Line>());
+    const double first = line.dash_size;
+    ASSERT_LT(first, 0.001);
+    edit("DASH SIZE", "-");
+    EXPECT_EQ(line.dash_size, first);
+    EXPECT_THAT(drawing().undo.kinds(), IsEmpty());
+
+    edit("DASH SIZE", ".0015");
+    edit("DASH SIZE", "-");
+    EXPECT_EQ(line.dash_size, 0.001);
+    EXPECT_EQ(editor("DASH SIZE").value.text(), "0.001");
+    drawing().undo.undo();
+    EXPECT_EQ(line.dash_size, 0.0015);
+}
+
 TEST_F(Panels, KeypadWorksInInchesAndKeepsItsNumberThroughOtherEdits) {
     const Line& wall = open<Wall>();
     hold(editor("LENGTH").minus_button);
