@@ -236,6 +236,24 @@ TEST_F(Panels, KeypadStaysOnTheScreenFollowsTheLastHoldAndLeavesWithItsPanel) {
     EXPECT_FALSE(keypad().on_stage());
 }
 
+TEST_F(Panels, OnTextsAndPathsTheReleaseThatEndsAHoldAlsoSteps) {
+    const struct {
+        Line& (*open_panel)();
+        QString label, held;
+    } holds[] = {
+        {open<Text>, "ANGLE", "1º"},
+        {open<Freehand>, "X", "1"},
+        {open<Line>, "ANGLE", "0º"},
+    };
+    for (const auto& [open_panel, label, held] : holds) {
+        SCOPED_TRACE(label.toStdString());
+        open_panel();
+        hold(editor(label).plus_button);
+        EXPECT_TRUE(keypad().on_stage());
+        EXPECT_EQ(editor(label).value.text(), held);
+    }
+}
+
 TEST_F(Panels, UndoOfAnExtensionStepHeldAtZeroRestoresTheSize) {
     const auto& line = static_cast<Dimension_Line&>(open<Dimension_Line>());
     edit("S EXTENSION SIZE", "3");
