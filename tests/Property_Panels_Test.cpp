@@ -186,6 +186,22 @@ TEST_F(Panels, EmptyAndOutOfRangeEntriesChangeNothing) {
     EXPECT_THAT(drawing().undo.kinds(), IsEmpty());
 }
 
+TEST_F(Panels, AStepDownEndsAtTheLeastDashAndNeverRaisesOne) {
+    const auto& line = static_cast<Dashed_Line&>(open<Dashed_Line>());
+    const double first = line.dash_size;
+    ASSERT_LT(first, 0.001);
+    edit("DASH SIZE", "-");
+    EXPECT_EQ(line.dash_size, first);
+    EXPECT_THAT(drawing().undo.kinds(), IsEmpty());
+
+    edit("DASH SIZE", ".0015");
+    edit("DASH SIZE", "-");
+    EXPECT_EQ(line.dash_size, 0.001);
+    EXPECT_EQ(editor("DASH SIZE").value.text(), "0.001");
+    drawing().undo.undo();
+    EXPECT_EQ(line.dash_size, 0.0015);
+}
+
 TEST_F(Panels, KeypadWorksInInchesAndKeepsItsNumberThroughOtherEdits) {
     const Line& wall = open<Wall>();
     hold(editor("LENGTH").minus_button);
@@ -218,6 +234,24 @@ TEST_F(Panels, KeypadStaysOnTheScreenFollowsTheLastHoldAndLeavesWithItsPanel) {
     EXPECT_EQ(keypad().value.text(), "5px");
     open<Wall>();
     EXPECT_FALSE(keypad().on_stage());
+}
+
+TEST_F(Panels, OnTextsAndPathsTheReleaseThatEndsAHoldAlsoSteps) {
+    const struct {
+        Line& (*open_panel)();
+        QString label, held;
+    } holds[] = {
+        {open<Text>, "ANGLE", "1º"},
+        {open<Freehand>, "X", "1"},
+        {open<Line>, "ANGLE", "0º"},
+    };
+    for (const auto& [open_panel, label, held] : holds) {
+        SCOPED_TRACE(label.toStdString());
+        open_panel();
+        hold(editor(label).plus_button);
+        EXPECT_TRUE(keypad().on_stage());
+        EXPECT_EQ(editor(label).value.text(), held);
+    }
 }
 
 TEST_F(Panels, UndoOfAnExtensionStepHeldAtZeroRestoresTheSize) {
