@@ -177,10 +177,10 @@ void Line::adjust_length(double new_length, bool start) {
         moved.move_to(place);
 }
 
+// The ends change roles rather than places: an end shared with another element stays where that element has it.
 void Line::flip() {
-    const QPointF start = s->position();
-    s->set_position(e->position());
-    e->set_position(start);
+    std::swap(s, e);
+    std::swap(s_end_, e_end_);
     draw();
 }
 
