@@ -8,6 +8,7 @@
 #include "Data/elements/Dimension_Line.h"
 #include "Data/elements/Freehand.h"
 #include "Data/elements/Text.h"
+#include "Interface/prefs/Standard_Setup.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -263,6 +264,27 @@ TEST_F(Drafting, FlippingADimensionLeavesTheCornerItSharesWithAWall) {
     EXPECT_EQ(ends(1), QLineF(200, 0, 260, 100));
     EXPECT_EQ(dimension.e_extension->position(), outer_end);
     EXPECT_EQ(ends(0), QLineF(0, 0, 200, 0));
+}
+
+TEST_F(Drafting, UndoingADeleteJoinsTheCornerAgainAndTakesTheDoorBackOn) {
+    walls({{-200, 0}, {200, 0}, {200, 200}});
+    stroke(Mode::DRAW_DOOR, {{-100, 2}});
+    Line &first = line(0), &second = line(1), &door = line(2);
+    ASSERT_EQ(door.s->registered_on, &first);
+    for (int round = 0; round < 2; ++round) {
+        first.select();
+        tap(toolbar().delete_button);
+        ASSERT_TRUE(first.is_deleted());
+        tap(toolbar().undo_button);
+        EXPECT_EQ(first.e, second.s) << round;
+        EXPECT_TRUE(first.e->hard_merged);
+        EXPECT_EQ(door.s->registered_on, &first) << round;
+        EXPECT_TRUE(door.s->soft_merged);
+    }
+    pull({200, 0}, {200, -60});
+    EXPECT_EQ(QLineF(first.s->position(), first.e->position()), QLineF(-200, 0, 200, -60));
+    EXPECT_EQ(second.s->position(), QPointF(200, -60));
+    EXPECT_LT(Utility::distance_from_line(door.s->position(), first.s->position(), first.e->position()).distance, 0.01);
 }
 
 TEST_F(Drafting, WallsThatRideOnEachOtherInAPinwheelSettle) {
