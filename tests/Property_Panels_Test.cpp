@@ -1,3 +1,4 @@
+#include "Actions/Drawing_Files.h"
 #include "Data/Open_Drawings.h"
 #include "Data/Undo_Records.h"
 #include "Data/elements/Circle.h"
@@ -217,6 +218,16 @@ TEST_F(Panels, KeypadWorksInInchesAndKeepsItsNumberThroughOtherEdits) {
     drawing().set_units(Unit_System::METERS);
     edit("WALL THICKNESS", ".29");
     EXPECT_EQ(wall.wall_thickness, 29);
+}
+
+TEST_F(Panels, KeypadTakesTheUnitsOfTheDrawingOnTheScreen) {
+    Drawing& in_inches = drawing();
+    ASSERT_TRUE(Files::files->write(Folder::documents, "metric.velbrim", R"({"drawing_globals":true,"units":2})"));
+    ASSERT_TRUE(load_drawing("metric.velbrim"));
+    open_drawings().select(in_inches);
+    const Line& wall = open<Wall>();
+    edit("LENGTH", "30");
+    EXPECT_EQ(wall.length, 60);
 }
 
 TEST_F(Panels, KeypadStaysOnTheScreenFollowsTheLastHoldAndLeavesWithItsPanel) {

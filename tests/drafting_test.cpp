@@ -5,8 +5,10 @@
 #include "Actions/Touch_Handler.h"
 #include "Actions/Zoom.h"
 #include "Data/Open_Drawings.h"
+#include "Data/elements/Dimension_Line.h"
 #include "Data/elements/Freehand.h"
 #include "Data/elements/Text.h"
+#include "Interface/prefs/Standard_Setup.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -239,6 +241,50 @@ TEST_F(Drafting, ADoubleTapPartsACornerAndJoinsItAgain) {
     double_tap(at({200, 0}));
     EXPECT_EQ(line(0).e, line(1).s);
     EXPECT_EQ(records().size(), 5);
+}
+
+TEST_F(Drafting, FlippingADimensionLeavesTheCornerItSharesWithAWall) {
+    walls({{0, 0}, {200, 0}});
+    stroke(Mode::DRAW_DIMENSION_LINE, {{260, 0}, {260, 100}});
+    auto& dimension = static_cast<Dimension_Line&>(line(1));
+    pull({260, 0}, {200, 0});
+    ASSERT_EQ(dimension.s, line(0).e);
+    const QPointF outer_end = dimension.e_extension->position();
+
+    dimension.select();
+    app().panel_wanted.emit();
+    tap_text("FLIP");
+    EXPECT_EQ(ends(0), QLineF(0, 0, 200, 0));
+    EXPECT_EQ(ends(1), QLineF(260, 100, 200, 0));
+    EXPECT_EQ(dimension.e, line(0).e);
+    EXPECT_LT(Utility::distance(dimension.s_extension->position(), QPointF(520, 200) - outer_end), 0.01)
+        << "the extension keeps its length at its point and crosses to the other side";
+
+    plan().undo.undo();
+    EXPECT_EQ(ends(1), QLineF(200, 0, 260, 100));
+    EXPECT_EQ(dimension.e_extension->position(), outer_end);
+    EXPECT_EQ(ends(0), QLineF(0, 0, 200, 0));
+}
+
+TEST_F(Drafting, UndoingADeleteJoinsTheCornerAgainAndTakesTheDoorBackOn) {
+    walls({{-200, 0}, {200, 0}, {200, 200}});
+    stroke(Mode::DRAW_DOOR, {{-100, 2}});
+    Line &first = line(0), &second = line(1), &door = line(2);
+    ASSERT_EQ(door.s->registered_on, &first);
+    for (int round = 0; round < 2; ++round) {
+        first.select();
+        tap(toolbar().delete_button);
+        ASSERT_TRUE(first.is_deleted());
+        tap(toolbar().undo_button);
+        EXPECT_EQ(first.e, second.s) << round;
+        EXPECT_TRUE(first.e->hard_merged);
+        EXPECT_EQ(door.s->registered_on, &first) << round;
+        EXPECT_TRUE(door.s->soft_merged);
+    }
+    pull({200, 0}, {200, -60});
+    EXPECT_EQ(QLineF(first.s->position(), first.e->position()), QLineF(-200, 0, 200, -60));
+    EXPECT_EQ(second.s->position(), QPointF(200, -60));
+    EXPECT_LT(Utility::distance_from_line(door.s->position(), first.s->position(), first.e->position()).distance, 0.01);
 }
 
 TEST_F(Drafting, WallsThatRideOnEachOtherInAPinwheelSettle) {
