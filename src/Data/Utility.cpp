@@ -65,9 +65,14 @@ double pixels_per_unit(Unit_System units) {
 QString length_to_units(double length, int scale, Measure measure) {
     const double value = length / pixels_per_unit(measure.units) / scale;
     switch (measure.units) {
-    case Unit_System::FEET_INCHES:
-        return QString::number(cut(value / 12)) + "' - " + fixed_text(std::abs(std::fmod(value, 12)), measure.SCALE) +
-               '"';
+    case Unit_System::FEET_INCHES: {
+        const int feet = cut(value / 12);
+        const QString inches = fixed_text(std::abs(std::fmod(value, 12)), measure.SCALE);
+        // Under a foot the feet cannot carry the sign, and a read-out of a move to the left must not read as one to
+        // the right.
+        const bool minus = value < 0 && feet == 0 && inches != fixed_text(0, measure.SCALE);
+        return (minus ? "-0" : QString::number(feet)) + "' - " + inches + '"';
+    }
     case Unit_System::INCHES:
         return fixed_text(value, measure.SCALE) + '"';
     case Unit_System::METERS:
