@@ -185,6 +185,11 @@ TEST_F(Drafting, ABoxSharesItsCornersAndSkipsSidesThatStandAlready) {
     EXPECT_EQ(plan().points.size(), 6);
     stroke(Mode::DRAW_SQUARE, {{-100, 0}, {-100, 50}});
     EXPECT_EQ(plan().lines.size(), 8);
+
+    stroke(Mode::DRAW_SQUARE_WALL, {{400, 120}, {240, 0}});
+    EXPECT_EQ(plan().lines.size(), 8);
+    EXPECT_EQ(records().back(), Undo::DRAW_SQUARE_WALL);
+    EXPECT_EQ(plan().current_element, nullptr) << "a stroke lets go of the selection, even one that adds nothing";
 }
 
 TEST_F(Drafting, AnAreaStrokeLeavesOnlyItsLabel) {
@@ -209,6 +214,7 @@ TEST_F(Drafting, APauseSplitsAFreehandStrokeButMakesACornerOfAFreeShape) {
     }
     release();
     ASSERT_EQ(plan().lines.size(), 2);
+    EXPECT_EQ(plan().current_element, &line(1));
     EXPECT_THAT(points(0), ElementsAre(a, b, b));
     EXPECT_THAT(points(1), ElementsAre(b, c, c));
 
