@@ -418,7 +418,7 @@ TEST_F(Drafting, ZoomKeepsToItsLadderAndLimitsAndADoubleTapResetsIt) {
     EXPECT_EQ(feedback, "Scale = 1.00\nDrawing centered");
 }
 
-TEST_F(Drafting, ReCentringShiftsASharedCornerOnceAndCanBeUndone) {
+TEST_F(Drafting, ReCentringKeepsTheContentOnTheScreenAtAnyZoomAndCanBeUndone) {
     walls({{0, 0}, {200, 0}, {200, 150}});
     stroke(Mode::DRAW_FREEHAND, {{-90, 50}, {-50, 70}});
     pull({-200, -200}, {-170, -180});
@@ -427,6 +427,14 @@ TEST_F(Drafting, ReCentringShiftsASharedCornerOnceAndCanBeUndone) {
     EXPECT_EQ(plan().position(), prefs().screen_centre());
     EXPECT_EQ(ends(1), QLineF(230, 20, 230, 170));
     EXPECT_EQ(line(2).position(), QPointF(-60, 70));
+    plan().undo.undo();
+    EXPECT_EQ(ends(0), QLineF(0, 0, 200, 0));
+
+    Zoom::zoom_by(2);
+    pull({-100, 100}, {-85, 110});
+    const QPointF corner = at(line(0).e->position());
+    Zoom::re_center();
+    EXPECT_EQ(at(line(0).e->position()), corner) << "the page moves under the content";
     plan().undo.undo();
     EXPECT_EQ(ends(0), QLineF(0, 0, 200, 0));
 }
