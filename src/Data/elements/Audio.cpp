@@ -16,6 +16,7 @@ void Audio::type_init() {
     s->can_merge = false;
     s->turn_off();
     e->turn_off();
+    audio_mark_.mouse_enabled = false; // the hit shape beneath it takes the pointer
     audio_mark_.set_position({0, 2});
     drawing.add_child(audio_mark_);
     set_identity(Element_Type::AUDIO, numbered("Audio_"));

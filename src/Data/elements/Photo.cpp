@@ -37,6 +37,8 @@ void Photo::type_init() {
     s->can_merge = false;
     s->turn_off();
     e->turn_off();
+    // The marker's hit shape, beneath them, takes the pointer.
+    camera_mark_.mouse_enabled = icon.mouse_enabled = false;
     camera_mark_.set_position({5, -2});
     drawing.add_child(camera_mark_);
     icon.set_visible(false);
