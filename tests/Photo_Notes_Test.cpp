@@ -1,8 +1,11 @@
 #include "Actions/Drawing_Files.h"
 #include "Actions/Take_Photo.h"
 #include "Data/Open_Drawings.h"
+#include "Data/elements/Audio.h"
 #include "Data/elements/Photo.h"
+#include "Interface/Drawing_Questions.h"
 #include "Interface/Shelf.h"
+#include "Interface/boxes/Entry_Boxes.h"
 #include "Interface/boxes/Note_Panel.h"
 #include "Interface/prefs/Standard_Setup.h"
 #include "Interface/symbols/Photo_View.h"
@@ -225,6 +228,34 @@ TEST_F(Photo_Notes, QuickSaveLeavesOutUnstoredNotesButKeepsThoseWrittenBefore) {
     ASSERT_EQ(photos().size(), 1);
     EXPECT_EQ(photo().name, first.name);
     EXPECT_EQ(photo().photo_file_name, first.photo_file_name);
+}
+
+TEST_F(Photo_Notes, SavingWarnsOfUnstoredPhotosBeforeRecordingsAndOkWritesThemAll) {
+    const auto save_as = [this](const QString& typed) {
+        drawing_questions().save_drawing(plan());
+        Filename_Input_Panel::filename_input_panel->input.set_text(typed);
+        tap(Filename_Input_Panel::filename_input_panel->ok_button);
+    };
+    Choice_Panel& question = drawing_questions().choice_panel;
+    auto& recording = plan().add<Audio>({0, 0}, {20, 0});
+    recording.init_audio(QByteArray(400, '\0'));
+    save_as("one");
+    EXPECT_EQ(question.label.text(), "This drawing has 1 unsaved audio file.\nSaving may take some time.");
+    tap(question.cancel_button);
+    EXPECT_EQ(plan().name, "one.velbrim");
+    EXPECT_FALSE(plan().saved);
+    EXPECT_THAT(media_files(), IsEmpty());
+
+    take(test_picture({40, 30}));
+    take(test_picture({40, 30}));
+    save_as("two");
+    EXPECT_EQ(question.label.text(), "This drawing has 2 unsaved photos.\nSaving may take some time.");
+    tap(question.ok_button);
+    EXPECT_EQ(media_files().size(), 3);
+    EXPECT_TRUE(plan().saved);
+    const QString text = QString::fromUtf8(*Files::files->read(Folder::documents, "two.velbrim"));
+    EXPECT_EQ(text.count("\"photo_file_name\""), 2);
+    EXPECT_EQ(text.count("\"audio_file_name\":\"Audio_"), 1);
 }
 
 TEST_F(Photo_Notes, CopiesShareTheMediaFileAndACopiedNoteIsDisplacedAndUndone) {
