@@ -105,7 +105,13 @@ TEST_F(Audio_Notes, ThePaletteOpensTheRecorderAndDonePlacesTheTakeUnderTheCentre
     tap(box().done_button);
     EXPECT_EQ(notes_in_plan().size(), 1);
 
-    // The camera puts its button back in the slot; the audio button's press closes the box for the palette.
+    // CANCEL leaves the slot as it was; the audio button's press closes the box for the palette; the camera puts
+    // its button back in the slot.
+    tap(toolbar().audio_button);
+    tap_text("CANCEL");
+    EXPECT_EQ(app().current_mode, Mode::SELECT);
+    EXPECT_TRUE(toolbar().select_button.is_down());
+    EXPECT_TRUE(toolbar().audio_button.on_stage());
     open_recorder();
     tap(toolbar().audio_button);
     EXPECT_FALSE(box().shown());
@@ -177,12 +183,20 @@ TEST_F(Audio_Notes, ANoteTogglesPlayingAndTintsTheToolbarButton) {
     EXPECT_THAT(output.sounds, IsEmpty());
 
     play(note);
+    EXPECT_TRUE(note.is_playing());
     const auto green = [](QPointF at) { return pixel(at) & 0xFF00FF; };
     EXPECT_EQ(green(centre_of(note.hit_area)), 0u);
     EXPECT_EQ(green(centre_of(toolbar().audio_button)), 0u);
     EXPECT_EQ(output.play_out(output.sounds.front()).size(), 2 * 4 * Microphone::RATE);
     EXPECT_FALSE(note.is_playing());
     EXPECT_NE(green(centre_of(note.hit_area)), 0u);
+
+    // A note that is cleared away with its drawing stops, and takes the colour off the toolbar.
+    play(note);
+    open_drawings().clear_drawing(plan());
+    Clock::clock->end_event();
+    EXPECT_THAT(output.sounds, IsEmpty());
+    EXPECT_NE(green(centre_of(toolbar().audio_button)), 0u);
 }
 
 TEST_F(Audio_Notes, SavingStoresTheSamplesOnceAndANoteReadBackLoadsThemOnItsFirstPlay) {

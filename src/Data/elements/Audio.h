@@ -14,6 +14,8 @@ public:
     static constexpr Tint PLAYING_TINT{0, 1, 0};
 
     using Symbol::Symbol;
+    /// A note that goes with its drawing stops, and lets the toolbar know.
+    ~Audio() override { stop_playing(); }
 
     /// `samples` are held in memory; `stored_as` names the media file of a note read from a drawing file.
     void init_audio(std::optional<QByteArray> samples, std::optional<QString> stored_as = {});
