@@ -8,6 +8,7 @@
 #include "Platform/Files.h"
 #include "Platform/display/Sprite_Sheet.h"
 #include "Platform/display/Stage.h"
+#include "Platform/media/Media_Devices.h"
 #include "Platform/sound/Sound_Player.h"
 
 /// The world outside, real or scripted.
@@ -15,6 +16,7 @@ struct Environment {
     Device device;
     Files::Locations locations;
     Sound_Output& sound_output;
+    Media_Devices media = {}; ///< a device that the run does not have is null
 };
 
 class Velbrim_Ulvo {
@@ -35,6 +37,7 @@ private:
     Clock clock_;
     Files files_;
     Sound_Player sound_player_;
+    Media_Handle media_;
     Stage stage_;
     Sprite_Sheet sprite_sheet_;
     Prefs prefs_;

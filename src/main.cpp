@@ -1,4 +1,5 @@
 #include "Platform/Main_Window.h"
+#include "Platform/media/Device_Media.h"
 #include "Platform/sound/Speaker.h"
 #include "Velbrim_Ulvo.h"
 
@@ -7,7 +8,14 @@
 int main(int argc, char** argv) {
     const QApplication application(argc, argv);
     Speaker speaker;
-    Velbrim_Ulvo velbrim({.device = {}, .locations = Files::Locations::standard(), .sound_output = speaker});
+    Device_Camera camera;
+    Device_Microphone microphone;
+    Device_Sample_Output output;
+    Picture_Folder pictures;
+    Velbrim_Ulvo velbrim({.device = {},
+                          .locations = Files::Locations::standard(),
+                          .sound_output = speaker,
+                          .media = {&camera, &microphone, &output, &pictures}});
     Main_Window window;
     window.show();
     return QApplication::exec();

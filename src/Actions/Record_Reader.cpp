@@ -52,6 +52,8 @@ const Checks HEADER_KEYS = by_key({{number, {"x", "y", "scale", "units", "pause_
 
 const Checks ELEMENT_KEYS = by_key({
     {text, {"name", "s_snapped_to_element_name", "e_snapped_to_element_name", "text", "font_align", "symbol_desc"}},
+    {text, {"orientation", "photo_file_name", "audio_file_name"}},
+    {flag, {"is_saved_to_camera_roll"}},
     {flag, {"s_hard_merged", "e_hard_merged", "s_soft_merged", "e_soft_merged", "locked"}},
     {flag, {"has_s_arrow", "has_e_arrow"}},
     {number, {"type", "sub_type", "is_flipped", "is_mirrored"}},

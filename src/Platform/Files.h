@@ -32,6 +32,8 @@ public:
     [[nodiscard]] bool remove(Folder folder, const QString& name);
     /// Replaces a file of the new name.
     [[nodiscard]] bool rename(Folder folder, const QString& name, const QString& new_name);
+    /// For a dialog that opens in the folder.
+    QString folder_path(Folder folder) const { return path(folder); }
 
 private:
     QString path(Folder folder) const;

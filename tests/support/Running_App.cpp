@@ -35,7 +35,7 @@ void Running_App::restart(const Device& device, QSize size) {
 }
 
 void Running_App::launch(const Device& device) {
-    velbrim_.emplace(Environment{device, locations(), sound_output_});
+    velbrim_.emplace(Environment{device, locations(), sound_output_, devices});
     sounds.clear();
     notes.clear();
     feedback.clear();

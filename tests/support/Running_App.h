@@ -4,6 +4,7 @@
 #include "Data/Sounds.h"
 #include "Platform/display/Text_Node.h"
 #include "Velbrim_Ulvo.h"
+#include "support/Scripted_Media.h"
 
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
@@ -42,6 +43,13 @@ protected:
     static Text_Node* find_text(const QString& text);
     static Color pixel(QPointF at);
     static void screenshot(const QString& path);
+
+    Scripted_Camera camera;
+    Scripted_Microphone microphone;
+    Scripted_Samples output;
+    Scripted_Library picture_library;
+    /// What the next run has; a test may take a device away before it restarts.
+    Media_Devices devices{&camera, &microphone, &output, &picture_library};
 
     std::vector<Sounds> sounds; ///< heard in this run
     QStringList notes;          ///< announced for the message box in this run

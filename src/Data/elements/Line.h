@@ -51,6 +51,8 @@ public:
     QString get_json_object() const;
     /// Whether writing the record must first store a picture or a recording.
     virtual bool has_unsaved_media() const { return false; }
+    /// Stores that picture or recording, where there is one to store. False if it could not be written.
+    virtual bool store_media() { return true; }
     virtual QString block_dxf() { return {}; }
     virtual QString paint_dxf() const;
     static QString arrowhead_block();
