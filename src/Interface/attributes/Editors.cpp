@@ -155,7 +155,11 @@ void set_default_wall_width(int width, int most) {
 Rules Pos_Attr(Line& line, Axis axis, std::function<QPointF()> shown) {
     return {axis_label(axis), [shown, axis](Measure) { return whole_text(along(shown(), axis)); },
             [&line, axis](int step) { move_by(line, unit_step(axis) * step); },
-            [&line, axis](double number) { move_by(line, with_coordinate(line.c, axis, number) - line.c); },
+            // Measured from the point that the editor shows, so that the typed value is what it shows next.
+            [&line, axis, shown](double number) {
+                const QPointF from = shown();
+                move_by(line, with_coordinate(from, axis, number) - from);
+            },
             fixed_unit("px")};
 }
 
