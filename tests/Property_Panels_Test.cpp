@@ -350,6 +350,9 @@ TEST_F(Panels, SettingsEditorsKeepToTheirRanges) {
         {"DEFAULT WALL THICKNESS", "5", "10 mm"},
         {"DEFAULT WALL THICKNESS", "9999", "3000 mm"},
         {"DEFAULT WALL THICKNESS", "-", "2990 mm"},
+        {"DEFAULT WALL THICKNESS", "+", "2990 mm"},
+        {"DEFAULT WALL THICKNESS", "1995", "1990 mm"},
+        {"DEFAULT WALL THICKNESS", "+", "2000 mm"},
         {"DEFAULT WALL THICKNESS", "+", "2000 mm"},
     };
     for (const auto& [label, input, shown] : edits) {
