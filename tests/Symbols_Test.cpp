@@ -77,6 +77,24 @@ TEST_F(Symbols, OpeningsFollowTheirWallThroughDragsReopeningAndRescaling) {
     }
 }
 
+TEST_F(Symbols, ADoorKeepsItsRealWidthWhateverTheScaleFactor) {
+    EXPECT_EQ(place<Door>(toolbar().door_button, {300, 400}).s_width, 60);
+    drawing().rescale(2);
+    EXPECT_EQ(place<Door>(toolbar().door_button, {300, 500}).s_width, 120);
+    double_tap(centre_of(toolbar().door_button));
+    tap_text("Door 3' - 0");
+    Door& picked = place<Door>(toolbar().door_button, {300, 600});
+    EXPECT_EQ(picked.s_width, 144);
+    EXPECT_THAT(drawing().undo.kinds(), testing::Each(Undo::DRAW_DOOR));
+
+    reopen(); // at scale factor 2, as the file says
+    ASSERT_NE(open_drawings().new_drawing(), nullptr);
+    EXPECT_EQ(place<Door>(toolbar().door_button, {300, 400}).s_width, 72);
+    tap(toolbar().undo_button);
+    tap(toolbar().redo_button);
+    EXPECT_EQ(place<Door>(toolbar().door_button, {300, 500}).s_width, 72);
+}
+
 TEST_F(Symbols, ChangeTypeIsUndoneToTheDoorsOwnFormerKindAndWidth) {
     Door& door = place<Door>(toolbar().door_button, {300, 400});
     double_tap(centre_of(toolbar().door_button));
