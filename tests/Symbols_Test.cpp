@@ -130,6 +130,29 @@ TEST_F(Symbols, ALockedDoorSelectedWhileThePaletteIsOpenKeepsItsKind) {
     EXPECT_EQ(app().current_mode, Mode::SELECT);
 }
 
+TEST_F(Symbols, TheSymbolToolPlacesTheKindLastPickedOrSelected) {
+    double_tap(centre_of(toolbar().furniture_button));
+    tap_text("Kitchen");
+    tap_text("Washer");
+    tap(QPointF(300, 600));
+    EXPECT_EQ(last<Furniture>().sub_type, Catalogue::WASHER);
+    double_tap(centre_of(toolbar().furniture_button));
+    tap_text("Bathroom");
+    tap_text("Toilet");
+    tap(QPointF(500, 600));
+    EXPECT_EQ(place<Furniture>(toolbar().furniture_button, {600, 600}).sub_type, Catalogue::TOILET);
+
+    tap(QPointF(310, 610)); // selects the first washer
+    EXPECT_EQ(place<Furniture>(toolbar().furniture_button, {700, 600}).sub_type, Catalogue::WASHER);
+    double_tap({710, 610});
+    tap_text("CHANGE TYPE"); // opens where the palette was left, on the Bathroom tab
+    tap_text("Kitchen");
+    tap_text("Dryer");
+    EXPECT_EQ(last<Furniture>().sub_type, Catalogue::DRYER);
+    tap_text("DONE");
+    EXPECT_EQ(place<Furniture>(toolbar().furniture_button, {300, 700}).sub_type, Catalogue::DRYER);
+}
+
 TEST_F(Symbols, ASwitchLosesItsMarkWithItsKindAndKeepsItsSpanInFiles) {
     drawing().rescale(2);
     double_tap(centre_of(toolbar().furniture_button));
