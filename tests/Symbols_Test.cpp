@@ -77,6 +77,26 @@ TEST_F(Symbols, OpeningsFollowTheirWallThroughDragsReopeningAndRescaling) {
     }
 }
 
+TEST_F(Symbols, OpeningsRideTheirWallAgainWhenItsDeleteIsUndone) {
+    draw_wall({200, 600}, {600, 600});
+    Door& door = place<Door>(toolbar().door_button, {300, 601});
+    Window& window = place<Window>(toolbar().window_button, {450, 599});
+    const Line& wall = *drawing().lines[0];
+    for (const double end_y : {600, 700}) {
+        tap(QPointF(400, 600 + (end_y - 600) / 2)); // selects the wall, between its door and its window
+        ASSERT_EQ(drawing().current_element, &wall);
+        tap(toolbar().delete_button);
+        tap(toolbar().undo_button);
+        drag({600, end_y}, {600, end_y + 100});
+        for (const Symbol* opening : {static_cast<const Symbol*>(&door), static_cast<const Symbol*>(&window)}) {
+            SCOPED_TRACE(opening->name.toStdString() + " " + std::to_string(end_y));
+            EXPECT_LT(Utility::distance_from_line(opening->position(), wall.s->position(), wall.e->position()).distance,
+                      1);
+            EXPECT_EQ(opening->angle, wall.angle);
+        }
+    }
+}
+
 TEST_F(Symbols, ADoorKeepsItsRealWidthWhateverTheScaleFactor) {
     EXPECT_EQ(place<Door>(toolbar().door_button, {300, 400}).s_width, 60);
     drawing().rescale(2);
