@@ -139,6 +139,7 @@ TEST_F(Panels, EditsShowAtOnceAndAreUndoneAndRedone) {
         {open<Furniture>, "Y", "+", "1"},
         {open<Furniture>, "X", "300", "300"}, // a symbol shows its start point, not its centre
         {open<Text>, "ANGLE", "-", "-1º"},
+        {open<Text>, "ANGLE", "270", "-90º"},
         {open<Freehand>, "X", "+", "1"},
         {open<Freehand>, "Y", "-2.5", "-2.5"},
         {open<Freehand>, "ANGLE", "+", "1º"},
