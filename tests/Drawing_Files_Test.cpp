@@ -125,6 +125,12 @@ TEST_F(Drawing_Files, DamageCostsOnlyTheRecordItTouches) {
     }
     EXPECT_EQ(read_records(R"({"type":64,"text":"a{b}c"})").records.size(), 1);
 
+    // A door or window whose width is no number has the width of a new one.
+    open(R"({"type":16,"s_width":"wide"}{"type":32,"s_x":100,"e_x":110,"s_width":true})");
+    ASSERT_EQ(plan().lines.size(), 2);
+    for (const Line* opening : plan().lines)
+        EXPECT_EQ(static_cast<const Symbol*>(opening)->s_width, 60);
+
     open(R"({"drawing_globals":true,"scale":0,"scaleX":0,"grid_size":0}{"type)" + A_LINE);
     EXPECT_THAT(notes, ElementsAre("1 damaged record was skipped in\nplan.velbrim"));
     EXPECT_EQ(plan().lines.at(0)->s->position(), QPointF(10, -3));

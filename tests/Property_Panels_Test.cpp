@@ -137,7 +137,9 @@ TEST_F(Panels, EditsShowAtOnceAndAreUndoneAndRedone) {
         {open<Door>, "ANGLE", "181", "-179º"},
         {open<Window>, "X", "300", "300"},
         {open<Furniture>, "Y", "+", "1"},
+        {open<Furniture>, "X", "300", "300"}, // a symbol shows its start point, not its centre
         {open<Text>, "ANGLE", "-", "-1º"},
+        {open<Text>, "ANGLE", "270", "-90º"},
         {open<Freehand>, "X", "+", "1"},
         {open<Freehand>, "Y", "-2.5", "-2.5"},
         {open<Freehand>, "ANGLE", "+", "1º"},
@@ -288,9 +290,23 @@ TEST_F(Panels, DoorPlatesActOnceAndFollowTheKind) {
         [&](Element_Type type) { wanted.push_back(type); });
     tap_text("CHANGE TYPE");
     EXPECT_THAT(wanted, ElementsAre(Element_Type::DOOR));
-    door.change_type(Door::SLIDING);
-    Property_Panels::property_panels->show();
-    EXPECT_EQ(widgets().mid(5).join(','), "FLIP,CHANGE TYPE,DONE");
+
+    // A code from a file that is no kind's is drawn as the doorway or the fixed window, and offers what they do.
+    auto& window = static_cast<Window&>(open<Window>());
+    const std::tuple<Drawn_Symbol&, int, QString> kinds[] = {
+        {door, Door::SLIDING, "FLIP,CHANGE TYPE,DONE"},
+        {door, Door::DOORWAY, "CHANGE TYPE,DONE"},
+        {door, 7, "CHANGE TYPE,DONE"},
+        {window, Window::SINGLE_SWING_IN, "FLIP,CHANGE SWING,CHANGE TYPE,DONE"},
+        {window, Window::DOUBLE_HUNG, "FLIP,CHANGE TYPE,DONE"},
+        {window, 9, "CHANGE TYPE,DONE"},
+    };
+    for (const auto& [symbol, kind, plates] : kinds) {
+        symbol.change_type(kind);
+        symbol.select();
+        Property_Panels::property_panels->show();
+        EXPECT_EQ(widgets().mid(5).join(','), plates) << kind;
+    }
 }
 
 TEST_F(Panels, EditsWithoutARecordMarkTheDrawingUnsaved) {
@@ -335,6 +351,9 @@ TEST_F(Panels, SettingsEditorsKeepToTheirRanges) {
         {"DEFAULT WALL THICKNESS", "5", "10 mm"},
         {"DEFAULT WALL THICKNESS", "9999", "3000 mm"},
         {"DEFAULT WALL THICKNESS", "-", "2990 mm"},
+        {"DEFAULT WALL THICKNESS", "+", "2990 mm"},
+        {"DEFAULT WALL THICKNESS", "1995", "1990 mm"},
+        {"DEFAULT WALL THICKNESS", "+", "2000 mm"},
         {"DEFAULT WALL THICKNESS", "+", "2000 mm"},
     };
     for (const auto& [label, input, shown] : edits) {

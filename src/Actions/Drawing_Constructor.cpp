@@ -136,7 +136,7 @@ double opening_width(Record record) {
 }
 
 Line& door(Drawing& drawing, Record record) {
-    prefs().default_door_width = opening_width(record);
+    prefs().default_door_width = opening_width(record) / drawing.SCALE;
     return with_gap(drawn_symbol<Door>(drawing, record), record);
 }
 

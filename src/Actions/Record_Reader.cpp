@@ -35,6 +35,11 @@ bool or_null(const QJsonValue& value) {
     return value.isNull() || check(value);
 }
 
+/// A width that is no number at all leaves the element its kind's own width; only an absurd number is damage.
+bool width(const QJsonValue& value) {
+    return !value.isDouble() || extent(value);
+}
+
 bool extents(const QJsonValue& value) {
     const QJsonArray list = value.toArray();
     return value.isArray() && std::all_of(list.begin(), list.end(), extent);
@@ -60,7 +65,7 @@ const Checks ELEMENT_KEYS = by_key({
     {number, {"angle", "rotation", "sub_rotation", "shape_rotation", "hit_area_rotation"}},
     {extent, {"s_x", "s_y", "e_x", "e_y", "x", "y", "shape_x", "shape_y", "hit_area_x", "hit_area_y"}},
     {extent, {"line_width", "wall_thickness", "dash_size", "s_extension_size", "e_extension_size", "font_size"}},
-    {or_null<extent>, {"s_width"}},
+    {width, {"s_width"}},
     {or_null<within<-1, 1>>, {"s_snapped_to_position", "e_snapped_to_position"}},
     {within<0, 2>, {"label_status"}},
     {within<0, 4>, {"creation_scale"}},
