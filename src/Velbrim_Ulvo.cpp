@@ -4,6 +4,7 @@
 #include "Actions/Snap.h"
 #include "Actions/Touch_Handler.h"
 #include "Actions/Zoom.h"
+#include "Actions/export/Exports.h"
 #include "Data/Open_Drawings.h"
 #include "Data/Screen_Profile.h"
 #include "Interface/Drawing_Questions.h"
@@ -57,6 +58,7 @@ struct Velbrim_Ulvo::Workspace {
     Text_Editor text_editor;
     Load_File_Prefs file_screen;
     Prefs_Prefs preferences_screen;
+    Exports exports;
 };
 
 namespace {

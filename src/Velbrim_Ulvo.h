@@ -8,6 +8,7 @@
 #include "Platform/Files.h"
 #include "Platform/display/Sprite_Sheet.h"
 #include "Platform/display/Stage.h"
+#include "Platform/network/Web.h"
 #include "Platform/sound/Sound_Player.h"
 
 /// The world outside, real or scripted.
@@ -15,6 +16,7 @@ struct Environment {
     Device device;
     Files::Locations locations;
     Sound_Output& sound_output;
+    Web& web; ///< the maker's server, reached as `Web::web`; it outlives the run
 };
 
 class Velbrim_Ulvo {
