@@ -1,5 +1,6 @@
 #include "Actions/export/Export_DXF.h"
 
+#include "Data/App.h"
 #include "Data/DXFEncoder.h"
 #include "Data/Drawing.h"
 
@@ -8,8 +9,6 @@ namespace {
 /// The fixed parts, as the pairs of lines that they are written in. Their codes keep the leading spaces that readers
 /// of this text have always seen.
 using Fixed = std::initializer_list<std::pair<const char*, const char*>>;
-
-constexpr Fixed HEADER = {{"  0", "SECTION"}, {" 2", "HEADER"}, {" 0", "ENDSEC"}};
 
 constexpr Fixed TABLES = {{"  0", "SECTION"}, {" 2", "TABLES"}};
 
@@ -112,6 +111,12 @@ QString banner(const char* section) {
     return stars + section + stars + '\n';
 }
 
+/// Names the next free handle. A reader must invent handles for the entities that carry none, and without this it
+/// may take ones that are in use, and lose those entities.
+QString header(int next_handle) {
+    return "  0\nSECTION\n 2\nHEADER\n  9\n$HANDSEED\n 5\n" + QString::number(next_handle) + "\n 0\nENDSEC\n";
+}
+
 QString page_frame() {
     const double w = prefs().PAGE_WIDTH, h = prefs().PAGE_HEIGHT;
     // At the page's full size from the origin, so the frame encloses twice the page either way.
@@ -134,9 +139,7 @@ bool is_opening(const Line& line) {
 } // namespace
 
 QString Export_DXF::document(Drawing& drawing) {
-    // The header ends in a space, which becomes the first character of the next comment's code line.
-    QString text = "999\n" + banner("HEADERS") + fixed(HEADER) + ' ';
-    text += "999\n" + banner("TABLES") + fixed(TABLES) + fixed(VIEWPORTS) + fixed(LINE_TYPES) + fixed(LAYERS);
+    QString text = "999\n" + banner("TABLES") + fixed(TABLES) + fixed(VIEWPORTS) + fixed(LINE_TYPES) + fixed(LAYERS);
     text += "0\nENDTAB\n0\nENDSEC\n";
 
     text += "999\n" + banner("BLOCKS") + fixed(BLOCKS) + Line::arrowhead_block();
@@ -152,5 +155,7 @@ QString Export_DXF::document(Drawing& drawing) {
     for (const Line* line : drawing.lines)
         if (!is_wall(*line) && !is_opening(*line))
             text += line->paint_dxf();
-    return text + "0\nENDSEC\n0\nEOF\n";
+    text += "0\nENDSEC\n0\nEOF\n";
+    // Written last, when every handle is taken. It ends in a space, which begins the next comment's code line.
+    return "999\n" + banner("HEADERS") + header(app().ent_count()) + ' ' + text;
 }
