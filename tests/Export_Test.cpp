@@ -129,6 +129,17 @@ TEST_F(Export, EachFormatIsSavedFirstAndReportsEachOutcome) {
     }
 }
 
+TEST_F(Export, ReplyAfterTheRunHasEndedDoesNothing) {
+    export_as("DXF");
+    const Web_Reply reply = uploads()[0]->reply;
+    restart();
+    reply.completed("late");
+    reply.transport_failure();
+    EXPECT_THAT(notes, IsEmpty());
+    EXPECT_THAT(sounds, IsEmpty());
+    EXPECT_THAT(web.calls, IsEmpty());
+}
+
 TEST_F(Export, ViewAndSchemeMakeNoDifferenceToTheImage) {
     export_as("Image File");
     const QByteArray unzoomed = uploaded();
