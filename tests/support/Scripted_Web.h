@@ -4,6 +4,8 @@
 #include "Platform/Clock.h"
 #include "Platform/network/Web.h"
 
+#include <deque>
+
 class Scripted_Web : public Web {
 public:
     struct Call {
@@ -29,14 +31,15 @@ public:
     static void fail(Call& call) { answer(call.reply.transport_failure); }
     static void refuse(Call& call) { answer(call.reply.security_refusal); }
 
-    std::vector<Call> calls;
+    std::deque<Call> calls; ///< a deque, so that a call stays where it is while its answer sends more
     QStringList pages;
 
 private:
     template <class Outcome, class... Arguments>
     static void answer(const Outcome& outcome, const Arguments&... arguments) {
-        if (outcome)
-            outcome(arguments...);
+        // A copy, because what the answer does may end the call it came from.
+        if (const Outcome run = outcome)
+            run(arguments...);
         Clock::clock->end_event();
     }
 };
