@@ -49,9 +49,9 @@ TEST_F(Dxf_Export, EmptyDrawingIsTheFixedTextTheArrowheadAndTheFrame) {
     const QString stars(38, '*');
     const QString text = document();
     EXPECT_TRUE(text.startsWith("999\n" + stars + "HEADERS" + stars +
-                                "\n  0\nSECTION\n 2\nHEADER\n  9\n$HANDSEED\n 5\n18\n 0\nENDSEC\n 999\n" + stars +
+                                "\n  0\nSECTION\n 2\nHEADER\n  9\n$HANDSEED\n 5\n5C\n 0\nENDSEC\n 999\n" + stars +
                                 "TABLES" + stars + "\n  0\nSECTION\n 2\nTABLES\n 0\nTABLE\n 2\nVPORT\n70\n    1\n"))
-        << "the next free handle follows the last one taken";
+        << "the next free handle, above the fixed ones";
     EXPECT_TRUE(text.contains(" 6\nCONTINUOUS\n0\nENDTAB\n0\nENDSEC\n999\n" + stars + "BLOCKS" + stars + "\n  0\n"));
     EXPECT_TRUE(text.contains("\n0\nENDSEC\n999\n" + stars + "ENTITIES" + stars + "\n0\nSECTION\n2\nENTITIES\n"));
     EXPECT_TRUE(text.endsWith("0\nENDSEC\n0\nEOF\n"));
@@ -101,7 +101,10 @@ TEST_F(Dxf_Export, BlocksComeFirstThenWallsThenOpeningsThenTheRest) {
         EXPECT_GT(handle.toInt(), last) << "handles grow along the document";
         last = handle.toInt();
     }
-    EXPECT_EQ(handles[0].toInt(), last + 2) << "the header names the next free handle";
+    // Readers take handles as hexadecimal.
+    const int seed = handles[0].toInt(nullptr, 16);
+    EXPECT_GT(seed, QString::number(last).toInt(nullptr, 16)) << "the header names a handle that is free";
+    EXPECT_GT(seed, 0x5B) << "above the fixed ones too";
 }
 
 } // namespace

@@ -127,23 +127,29 @@ protected:
         return body.mid(from, body.lastIndexOf("\r\n\r\n--") - from);
     }
 
+    /// What the reader makes of the current drawing's DXF, after checking that it kept all and found no fault.
+    QJsonObject audited() {
+        write("plan.dxf", Export_DXF::document(plan()).toUtf8());
+        const QJsonObject report =
+            QJsonDocument::fromJson(run("/usr/bin/python3", {"-c", AUDIT, path("plan.dxf")})).object();
+        EXPECT_FALSE(report.isEmpty());
+        EXPECT_EQ(report["errors"].toArray(), QJsonArray());
+        EXPECT_EQ(report["unknown_blocks"].toArray(), QJsonArray());
+        EXPECT_EQ(report["lost"].toInt(), 0) << "no entity is dropped for a handle that another one has";
+        for (const QJsonValue fix : report["fixes"].toArray())
+            EXPECT_TRUE(fix.toString().startsWith("Deleted SEQEND"))
+                << fix.toString().toStdString()
+                << "; the reader renews the end marks of the polylines in blocks in any file of this version, its own";
+        return report;
+    }
+
     QTemporaryDir folder_;
 };
 
 TEST_F(Export_Tools, DxfOfEveryKindOpensAndAuditsClean) {
     const int symbols = add_every_kind();
     ASSERT_EQ(symbols, 4 + 6 + 68);
-    write("plan.dxf", Export_DXF::document(plan()).toUtf8());
-    const QJsonObject report =
-        QJsonDocument::fromJson(run("/usr/bin/python3", {"-c", AUDIT, path("plan.dxf")})).object();
-    ASSERT_FALSE(report.isEmpty());
-    EXPECT_EQ(report["errors"].toArray(), QJsonArray());
-    EXPECT_EQ(report["unknown_blocks"].toArray(), QJsonArray());
-    EXPECT_EQ(report["lost"].toInt(), 0) << "no entity is dropped for a handle that another one has";
-    for (const QJsonValue fix : report["fixes"].toArray())
-        EXPECT_TRUE(fix.toString().startsWith("Deleted SEQEND"))
-            << fix.toString().toStdString()
-            << "; the reader renews the end marks of the polylines in blocks in any file of this version, its own too";
+    const QJsonObject report = audited();
     const QJsonObject counts = report["counts"].toObject();
     EXPECT_EQ(counts["INSERT"].toInt(), symbols + 2 + 2 + 2 + 1)
         << "the symbols, and the arrows of two lines, the dimension line and the stairs";
@@ -152,6 +158,13 @@ TEST_F(Export_Tools, DxfOfEveryKindOpensAndAuditsClean) {
     const QJsonObject in_blocks = report["in_blocks"].toObject();
     for (const char* type : {"LINE", "ARC", "CIRCLE", "POLYLINE", "TEXT"})
         EXPECT_GT(in_blocks[type].toInt(), 0) << type;
+}
+
+TEST_F(Export_Tools, DxfOfASmallDrawingKeepsItsEntitiesWithoutHandles) {
+    // Few handles are taken, so a reader's own would soon reach the fixed ones.
+    for (int i = 0; i < 12; ++i)
+        plan().add<Circle>({-500 + 80 * i, 0}, {-470 + 80 * i, 0});
+    EXPECT_EQ(audited()["counts"].toObject()["CIRCLE"].toInt(), 12);
 }
 
 TEST_F(Export_Tools, PdfIsOneExactPageOnBothSheets) {

@@ -112,9 +112,11 @@ QString banner(const char* section) {
 }
 
 /// Names the next free handle. A reader must invent handles for the entities that carry none, and without this it
-/// may take ones that are in use, and lose those entities.
+/// may take ones that are in use, and lose those entities. Readers take handles as hexadecimal, which keeps the
+/// order of our decimal ones, but the seed must also pass the fixed "5B".
 QString header(int next_handle) {
-    return "  0\nSECTION\n 2\nHEADER\n  9\n$HANDSEED\n 5\n" + QString::number(next_handle) + "\n 0\nENDSEC\n";
+    const int seed = std::max(QString::number(next_handle).toInt(nullptr, 16), 0x5C);
+    return "  0\nSECTION\n 2\nHEADER\n  9\n$HANDSEED\n 5\n" + QString::number(seed, 16).toUpper() + "\n 0\nENDSEC\n";
 }
 
 QString page_frame() {
