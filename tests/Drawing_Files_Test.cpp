@@ -1,6 +1,7 @@
 #include "Actions/Drawing_Files.h"
 #include "Actions/Record_Reader.h"
 #include "Data/Open_Drawings.h"
+#include "Data/Undo_Records.h"
 #include "Data/elements/Circle.h"
 #include "Data/elements/Custom_Symbol.h"
 #include "Data/elements/Dashed_Line.h"
@@ -182,6 +183,17 @@ TEST_F(Drawing_Files, UnsavedWorkIsNotClosedWithoutAQuestion) {
     EXPECT_EQ(open_drawings().drawings().size(), 2);
     tap(drawing_questions().choice_panel.ok_button);
     EXPECT_EQ(open_drawings().drawings().size(), 1);
+}
+
+// The file holds what was saved, so stepping back or forward from there is work that closing would lose.
+TEST_F(Drawing_Files, AnUndoOrRedoAfterASaveIsUnsavedWork) {
+    plan().undo.add_command(Records::Made{Undo::DRAW_WALL, &add<Wall>({0, 0}, {100, 0})});
+    for (const auto replay : {&Undo::undo, &Undo::redo}) {
+        ASSERT_TRUE(quick_save(plan()));
+        ASSERT_TRUE(window_may_close());
+        ASSERT_TRUE((plan().undo.*replay)());
+        EXPECT_FALSE(plan().saved);
+    }
 }
 
 TEST_F(Drawing_Files, ACopyStandsFreeAndLeavesSnappingAsItWas) {

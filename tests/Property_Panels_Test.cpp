@@ -1,3 +1,4 @@
+#include "Actions/Drawing_Files.h"
 #include "Data/Open_Drawings.h"
 #include "Data/Undo_Records.h"
 #include "Data/elements/Circle.h"
@@ -186,6 +187,22 @@ TEST_F(Panels, EmptyAndOutOfRangeEntriesChangeNothing) {
     EXPECT_THAT(drawing().undo.kinds(), IsEmpty());
 }
 
+TEST_F(Panels, AStepDownEndsAtTheLeastDashAndNeverRaisesOne) {
+    const auto& line = static_cast<Dashed_Line&>(open<Dashed_Line>());
+    const double first = line.dash_size;
+    ASSERT_LT(first, 0.001);
+    edit("DASH SIZE", "-");
+    EXPECT_EQ(line.dash_size, first);
+    EXPECT_THAT(drawing().undo.kinds(), IsEmpty());
+
+    edit("DASH SIZE", ".0015");
+    edit("DASH SIZE", "-");
+    EXPECT_EQ(line.dash_size, 0.001);
+    EXPECT_EQ(editor("DASH SIZE").value.text(), "0.001");
+    drawing().undo.undo();
+    EXPECT_EQ(line.dash_size, 0.0015);
+}
+
 TEST_F(Panels, KeypadWorksInInchesAndKeepsItsNumberThroughOtherEdits) {
     const Line& wall = open<Wall>();
     hold(editor("LENGTH").minus_button);
@@ -203,6 +220,16 @@ TEST_F(Panels, KeypadWorksInInchesAndKeepsItsNumberThroughOtherEdits) {
     EXPECT_EQ(wall.wall_thickness, 29);
 }
 
+TEST_F(Panels, KeypadTakesTheUnitsOfTheDrawingOnTheScreen) {
+    Drawing& in_inches = drawing();
+    ASSERT_TRUE(Files::files->write(Folder::documents, "metric.velbrim", R"({"drawing_globals":true,"units":2})"));
+    ASSERT_TRUE(load_drawing("metric.velbrim"));
+    open_drawings().select(in_inches);
+    const Line& wall = open<Wall>();
+    edit("LENGTH", "30");
+    EXPECT_EQ(wall.length, 60);
+}
+
 TEST_F(Panels, KeypadStaysOnTheScreenFollowsTheLastHoldAndLeavesWithItsPanel) {
     open<Line>();
     hold(editor("X").plus_button);
@@ -218,6 +245,24 @@ TEST_F(Panels, KeypadStaysOnTheScreenFollowsTheLastHoldAndLeavesWithItsPanel) {
     EXPECT_EQ(keypad().value.text(), "5px");
     open<Wall>();
     EXPECT_FALSE(keypad().on_stage());
+}
+
+TEST_F(Panels, OnTextsAndPathsTheReleaseThatEndsAHoldAlsoSteps) {
+    const struct {
+        Line& (*open_panel)();
+        QString label, held;
+    } holds[] = {
+        {open<Text>, "ANGLE", "1º"},
+        {open<Freehand>, "X", "1"},
+        {open<Line>, "ANGLE", "0º"},
+    };
+    for (const auto& [open_panel, label, held] : holds) {
+        SCOPED_TRACE(label.toStdString());
+        open_panel();
+        hold(editor(label).plus_button);
+        EXPECT_TRUE(keypad().on_stage());
+        EXPECT_EQ(editor(label).value.text(), held);
+    }
 }
 
 TEST_F(Panels, UndoOfAnExtensionStepHeldAtZeroRestoresTheSize) {

@@ -95,6 +95,23 @@ TEST_F(Symbols, ChangeTypeIsUndoneToTheDoorsOwnFormerKindAndWidth) {
     EXPECT_EQ(std::pair(door.sub_type, door.s_width), std::pair(int(Door::DOOR), 60.0));
 }
 
+TEST_F(Symbols, ALockedDoorSelectedWhileThePaletteIsOpenKeepsItsKind) {
+    const Door& door = place<Door>(toolbar().door_button, {300, 400});
+    Door& locked = place<Door>(toolbar().door_button, {600, 690}); // below the palette
+    locked.select();
+    tap(toolbar().lock_button);
+
+    double_tap({330, 430});
+    tap_text("CHANGE TYPE");
+    tap({630, 720});
+    ASSERT_EQ(drawing().current_element, &locked);
+    tap_text("Sliding Door 3' - 0");
+    EXPECT_EQ(locked.sub_type, Door::DOOR);
+    EXPECT_EQ(door.sub_type, Door::DOOR);
+    EXPECT_EQ(drawing().undo.kinds().size(), 2);
+    EXPECT_EQ(app().current_mode, Mode::SELECT);
+}
+
 TEST_F(Symbols, ASwitchLosesItsMarkWithItsKindAndKeepsItsSpanInFiles) {
     drawing().rescale(2);
     double_tap(centre_of(toolbar().furniture_button));

@@ -241,10 +241,10 @@ Rules Dash_Size_Attr(Dashed_Line& line) {
             [&line, set](int step) {
                 // Rounded, or the sum's error would show: 0.009 as "0.0089".
                 const double size = round_half_up((line.dash_size + step * least) * 1e9) / 1e9;
-                if (size >= least)
-                    return set(size);
-                line.dash_size = least;
-                line.document.saved = false;
+                // A step down ends at the least size, and never makes a smaller dash larger.
+                const double held = size < least ? least : size;
+                if ((held - line.dash_size) * step > 0)
+                    set(held);
             },
             set};
 }
