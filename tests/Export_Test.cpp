@@ -7,6 +7,8 @@
 #include "Interface/prefs/Standard_Setup.h"
 #include "support/Running_App.h"
 
+#include <QDir>
+
 namespace {
 
 using testing::Contains;
@@ -127,6 +129,14 @@ TEST_F(Export, EachFormatIsSavedFirstAndReportsEachOutcome) {
             EXPECT_TRUE(Files::files->exists(Folder::documents, plan().name)) << "the save stays";
         }
     }
+}
+
+TEST_F(Export, DrawingThatCannotBeSavedIsNotSent) {
+    ASSERT_TRUE(QDir().mkpath(locations().documents + '/' + plan().name)) << "a folder where the file should go";
+    export_as("PDF");
+    EXPECT_THAT(notes, ElementsAre("The drawing could not be saved as\n" + plan().name));
+    EXPECT_FALSE(plan().saved);
+    EXPECT_THAT(web.calls, IsEmpty());
 }
 
 TEST_F(Export, ReplyAfterTheRunHasEndedDoesNothing) {
