@@ -5,6 +5,7 @@
 #include "Actions/Take_Photo.h"
 #include "Actions/Touch_Handler.h"
 #include "Actions/Zoom.h"
+#include "Actions/export/Exports.h"
 #include "Data/Open_Drawings.h"
 #include "Data/Screen_Profile.h"
 #include "Interface/Drawing_Questions.h"
@@ -66,6 +67,7 @@ struct Velbrim_Ulvo::Workspace {
     Camera_Button_Prefs media_palette;
     Load_File_Prefs file_screen;
     Prefs_Prefs preferences_screen;
+    Exports exports;
 };
 
 namespace {

@@ -9,6 +9,7 @@
 #include "Platform/display/Sprite_Sheet.h"
 #include "Platform/display/Stage.h"
 #include "Platform/media/Media_Devices.h"
+#include "Platform/network/Web.h"
 #include "Platform/sound/Sound_Player.h"
 
 /// The world outside, real or scripted.
@@ -16,6 +17,7 @@ struct Environment {
     Device device;
     Files::Locations locations;
     Sound_Output& sound_output;
+    Web& web; ///< the maker's server, reached as `Web::web`; it outlives the run
     Media_Devices media = {}; ///< a device that the run does not have is null
 };
 

@@ -23,6 +23,8 @@ public:
 
     static bool is_file_name(const QString& name);
 
+    /// Whether the device has the folder at all; a desktop without a picture library has no `pictures`.
+    bool available(Folder folder) const { return !path(folder).isEmpty(); }
     bool exists(Folder folder, const QString& name) const;
     std::optional<QByteArray> read(Folder folder, const QString& name) const;
     /// Atomic: whatever happens, the file holds the old bytes or the new ones.

@@ -35,7 +35,8 @@ void Running_App::restart(const Device& device, QSize size) {
 }
 
 void Running_App::launch(const Device& device) {
-    velbrim_.emplace(Environment{device, locations(), sound_output_, devices});
+    web.calls.clear();
+    velbrim_.emplace(Environment{device, locations(), sound_output_, web, devices});
     sounds.clear();
     notes.clear();
     feedback.clear();

@@ -5,6 +5,7 @@
 #include "Platform/display/Text_Node.h"
 #include "Velbrim_Ulvo.h"
 #include "support/Scripted_Media.h"
+#include "support/Scripted_Web.h"
 
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
@@ -54,6 +55,7 @@ protected:
     std::vector<Sounds> sounds; ///< heard in this run
     QStringList notes;          ///< announced for the message box in this run
     QString feedback;           ///< last announced for the read-out
+    Scripted_Web web;           ///< what this run asked of the server
 
 private:
     struct Scripted_Output : Sound_Output {
