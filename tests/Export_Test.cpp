@@ -1,3 +1,4 @@
+#include "Actions/Drawing_Files.h"
 #include "Actions/Zoom.h"
 #include "Actions/export/URLRequestWrapper.h"
 #include "Data/Open_Drawings.h"
@@ -137,6 +138,24 @@ TEST_F(Export, DrawingThatCannotBeSavedIsNotSent) {
     EXPECT_THAT(notes, ElementsAre("The drawing could not be saved as\n" + plan().name));
     EXPECT_FALSE(plan().saved);
     EXPECT_THAT(web.calls, IsEmpty());
+}
+
+TEST_F(Export, PhotoNoteThatAnEarlierSaveWroteStaysInTheFile) {
+    tap(toolbar().camera_button);
+    tap_text("Camera Annotation");
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(0x336699);
+    camera.take(picture);
+    plan().name = "with photo.velbrim";
+    ASSERT_TRUE(write_drawing(plan()));
+    Note_Panel::note_panel->hide();
+    const QString before = QString::fromUtf8(*Files::files->read(Folder::documents, plan().name));
+    ASSERT_EQ(before.count("\"type\":256"), 1);
+
+    export_as("DXF");
+    const QString after = QString::fromUtf8(*Files::files->read(Folder::documents, plan().name));
+    EXPECT_EQ(after.count("\"type\":256"), 1);
+    EXPECT_EQ(uploads().size(), 1u);
 }
 
 TEST_F(Export, ReplyAfterTheRunHasEndedDoesNothing) {
