@@ -3,9 +3,11 @@
 #include "Actions/Grid.h"
 #include "Actions/Remote_File_Operations.h"
 #include "Actions/Snap.h"
+#include "Actions/Take_Photo.h"
 #include "Actions/Touch_Handler.h"
 #include "Actions/UID.h"
 #include "Actions/Zoom.h"
+#include "Actions/export/Exports.h"
 #include "Data/Open_Drawings.h"
 #include "Data/Screen_Profile.h"
 #include "Interface/Drawing_Questions.h"
@@ -18,12 +20,15 @@
 #include "Interface/boxes/Note_Panel.h"
 #include "Interface/hit_areas/Hit_Areas.h"
 #include "Interface/manager/Load_File_Prefs.h"
+#include "Interface/prefs/Camera_Button_Prefs.h"
 #include "Interface/prefs/Drawing_Palettes.h"
 #include "Interface/prefs/Property_Panels.h"
 #include "Interface/prefs/Standard_Setup.h"
 #include "Interface/prefs_subpanels/Prefs_Prefs.h"
+#include "Interface/symbols/Audio_Panel.h"
 #include "Interface/symbols/Furniture_Button_Prefs.h"
 #include "Interface/symbols/Opening_Palettes.h"
+#include "Interface/symbols/Photo_View.h"
 #include "Interface/symbols/Text_Editor.h"
 #include "Platform/Numbers.h"
 
@@ -64,8 +69,14 @@ struct Velbrim_Ulvo::Workspace {
     Window_Button_Prefs window_palette;
     Furniture_Button_Prefs symbol_palette;
     Text_Editor text_editor;
+    Take_Photo take_photo;
+    Image_Selector image_selector;
+    Photo_View photo_view;
+    Audio_Panel audio_panel;
+    Camera_Button_Prefs media_palette;
     Load_File_Prefs file_screen;
     Prefs_Prefs preferences_screen;
+    Exports exports;
     std::optional<Rate> rate; ///< once the toolbar shows
 };
 
@@ -81,8 +92,8 @@ void set_screen_size(QSize size) {
 } // namespace
 
 Velbrim_Ulvo::Velbrim_Ulvo(const Environment& environment)
-    : device_(environment.device), files_(environment.locations), web_(environment.make_web()),
-      sound_player_(environment.sound_output) {
+    : device_(environment.device), files_(environment.locations), web_(environment.web),
+      sound_player_(environment.sound_output), media_(environment.media) {
     stage_.set_color(prefs_.BACKGROUND_FILL_COLOR);
     stage_.add_child(app_.root);
     stage_.resized.listen([this] { on_resize(); });
@@ -90,7 +101,10 @@ Velbrim_Ulvo::Velbrim_Ulvo(const Environment& environment)
     retry_timer_.start();
 }
 
-Velbrim_Ulvo::~Velbrim_Ulvo() = default;
+/// The server outlives the run, and what it still owes this run must not reach the next one.
+Velbrim_Ulvo::~Velbrim_Ulvo() {
+    web_.drop_replies();
+}
 
 void Velbrim_Ulvo::on_resize() {
     // Tablets and phones keep the logical size that their profile gave them.

@@ -8,6 +8,7 @@
 #include "Platform/Files.h"
 #include "Platform/display/Sprite_Sheet.h"
 #include "Platform/display/Stage.h"
+#include "Platform/media/Media_Devices.h"
 #include "Platform/network/Web.h"
 #include "Platform/sound/Sound_Player.h"
 
@@ -16,8 +17,8 @@ struct Environment {
     Device device;
     Files::Locations locations;
     Sound_Output& sound_output;
-    /// Makes the run's way to the server, after its files and clock exist.
-    std::function<std::unique_ptr<Web>()> make_web;
+    Web& web;                 ///< the maker's server, reached as `Web::web`; it outlives the run
+    Media_Devices media = {}; ///< a device that the run does not have is null
 };
 
 class Velbrim_Ulvo {
@@ -37,8 +38,9 @@ private:
     Device device_;
     Clock clock_;
     Files files_;
-    std::unique_ptr<Web> web_; ///< goes before the clock, dropping the replies still under way
+    Web& web_;
     Sound_Player sound_player_;
+    Media_Handle media_;
     Stage stage_;
     Sprite_Sheet sprite_sheet_;
     Prefs prefs_;

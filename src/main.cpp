@@ -1,4 +1,5 @@
 #include "Platform/Main_Window.h"
+#include "Platform/media/Device_Media.h"
 #include "Platform/network/Network_Web.h"
 #include "Platform/network/Stand_In_Web.h"
 #include "Platform/sound/Speaker.h"
@@ -22,8 +23,16 @@ std::unique_ptr<Web> make_web() {
 int main(int argc, char** argv) {
     const QApplication application(argc, argv);
     Speaker speaker;
-    Velbrim_Ulvo velbrim(
-        {.device = {}, .locations = Files::Locations::standard(), .sound_output = speaker, .make_web = make_web});
+    Device_Camera camera;
+    Device_Microphone microphone;
+    Device_Sample_Output output;
+    Picture_Folder pictures;
+    const std::unique_ptr<Web> web = make_web();
+    Velbrim_Ulvo velbrim({.device = {},
+                          .locations = Files::Locations::standard(),
+                          .sound_output = speaker,
+                          .web = *web,
+                          .media = {&camera, &microphone, &output, &pictures}});
     Main_Window window;
     window.show();
     return QApplication::exec();

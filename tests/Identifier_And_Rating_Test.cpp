@@ -1,7 +1,6 @@
 #include "Interface/Rate.h"
 #include "Interface/prefs/Standard_Setup.h"
 #include "support/Running_App.h"
-#include "support/Scripted_Web.h"
 
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -23,11 +22,6 @@ void store(const QString& file, const QByteArray& bytes) {
 /// Each run's statistics lines reach a scripted server.
 struct Installed : Running_App {
     Installed() {
-        make_web = [this] {
-            auto made = std::make_unique<Scripted_Web>();
-            server = made.get();
-            return made;
-        };
         forget_install();
         start();
     }
@@ -39,7 +33,16 @@ struct Installed : Running_App {
 
     /// A fresh run on the same storage.
     void start(const Device& device = {}, QSize size = {1024, 768}) { restart(device, size); }
-    QStringList lines() const { return server->statistics; }
+    /// Those of this run: the identifier, a space, and the line.
+    QStringList lines() {
+        QStringList found;
+        for (const Scripted_Web::Call* call : web.to("/uploads/log_stats_1.8.4.php")) {
+            const QUrlQuery& query = call->request.query;
+            found << query.queryItemValue("UID", QUrl::FullyDecoded) + " " +
+                         query.queryItemValue("STRING", QUrl::FullyDecoded);
+        }
+        return found;
+    }
     void activate() {
         stage().activated.emit();
         Clock::clock->end_event();
@@ -48,8 +51,6 @@ struct Installed : Running_App {
         return "If you enjoy using this app,\nwould you please rate it?\nWe would really appreciate it.\n" +
                QString::number(count);
     }
-
-    Scripted_Web* server = nullptr;
 };
 
 TEST_F(Installed, TheFirstStartMakesAnIdentifierAndCountsOneWithoutALine) {
@@ -136,7 +137,7 @@ TEST_F(Installed, TheFifthStartAsksAfterAHundredSeconds) {
 
     tap_text("RATE");
     EXPECT_EQ(lines().back(), prefs().UID + " RATE_PANEL_ACCEPTED");
-    EXPECT_THAT(server->pages, ElementsAre("store"));
+    EXPECT_THAT(web.pages, ElementsAre("store"));
     EXPECT_EQ(stored("RATED.txt"), 1);
     start();
     wait(Rate::PROMPT_DELAY);

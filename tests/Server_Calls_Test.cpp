@@ -1,12 +1,14 @@
 #include "Actions/Drawing_Files.h"
+#include "Actions/export/URLRequestWrapper.h"
 #include "Data/Open_Drawings.h"
 #include "Interface/boxes/Entry_Boxes.h"
 #include "Interface/manager/Load_File_Prefs.h"
 #include "Interface/prefs/Standard_Setup.h"
 #include "support/Running_App.h"
-#include "support/Scripted_Web.h"
 
 #include <QFile>
+#include <ranges>
+#include <set>
 
 namespace {
 
@@ -41,7 +43,9 @@ struct File_Screen : Running_App {
 };
 
 /// The stand-in, as a build without a server has it.
-using Stand_In = File_Screen;
+struct Stand_In : File_Screen {
+    Stand_In() { use_stand_in(); }
+};
 
 TEST_F(Stand_In, ServesTheServerFilesFromPrivateStorage) {
     for (const char* name : {"plan.velbrim", "b.velbrim", "notes.txt"})
@@ -70,29 +74,11 @@ TEST_F(Stand_In, ServesTheServerFilesFromPrivateStorage) {
     EXPECT_THAT(Files::files->list(Folder::documents), IsEmpty()) << "nothing is saved by loading";
 }
 
-/// The upload form: field names and values, then the file part with two line breaks after the bytes.
+/// The upload of an export, as the export flow builds it.
 Web_Request upload(const QByteArray& name, const QByteArray& bytes) {
-    const QByteArray boundary = "abcdefghijklmnopqrstuvwxyabcdefg";
-    QByteArray body;
-    const auto field = [&](const QByteArray& key, const QByteArray& value) {
-        body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + key + "\"\r\n\r\n" + value + "\r\n";
-    };
-    field("Filename", name);
-    field("UID", "D_0");
-    field("geolocation", "00000:000000");
-    field("filetype", "0");
-    field("email", "a@b");
-    body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"Filedata\"; filename=\"" + name +
-            "\"\r\nContent-Type: application/octet-stream\r\n\r\n" + bytes + "\r\n\r\n";
-    field("Upload", "Submit Query");
-    body += "--" + boundary + "--";
-    Web_Request request;
-    request.method = Web_Request::Method::post;
-    request.path = "/uploads/upload_1.8.4.php";
-    request.content_type = "multipart/form-data; boundary=" + boundary;
-    request.headers = {{"Cache-Control", "no-cache"}};
-    request.body = body;
-    return request;
+    return URLRequestWrapper(bytes, QString::fromUtf8(name), Export_Format::PNG, "a@b",
+                             URLRequestWrapper::draw_boundary())
+        .request();
 }
 
 /// "completed: " and the body, or how it failed.
@@ -157,26 +143,50 @@ TEST_F(Stand_In, DropsStatisticsAndOpensTheBundledInstructions) {
 
 /// The file screen against a server whose answers the test chooses.
 struct Remote_Files : File_Screen {
-    Remote_Files() {
-        make_web = [this] {
-            auto made = std::make_unique<Scripted_Web>();
-            server = made.get();
-            return made;
-        };
-        restart();
-        open_file_screen();
+    using Call = Scripted_Web::Call;
+
+    Remote_Files() { open_file_screen(); }
+
+    /// The latest call, statistics aside.
+    Call& last() {
+        for (Call& call : web.calls | std::views::reverse)
+            if (call.request.path != "/uploads/log_stats_1.8.4.php")
+                return call;
+        throw std::logic_error("no call");
     }
+    std::vector<Call*> waiting() {
+        std::vector<Call*> found;
+        for (Call& call : web.calls)
+            if (call.request.path != "/uploads/log_stats_1.8.4.php" && !answered_.contains(&call))
+                found.push_back(&call);
+        return found;
+    }
+    static QString value(const Call& call, const QString& key) {
+        return call.request.query.queryItemValue(key, QUrl::FullyDecoded);
+    }
+    /// Each answers the oldest call still waiting.
+    void complete(const QByteArray& body) { Scripted_Web::complete(take(), body); }
+    void fail() { Scripted_Web::fail(take()); }
+    void refuse() { Scripted_Web::refuse(take()); }
 
     void show_remote(const QByteArray& list) {
         tap_text("REMOTE");
         tap_text("OK");
-        ASSERT_EQ(last_path(), "/uploads/get_files_1.8.4.php");
-        EXPECT_EQ(server->calls.back().value("UID"), prefs().UID);
-        server->complete(list);
+        ASSERT_EQ(last().request.path, "/uploads/get_files_1.8.4.php");
+        EXPECT_EQ(value(last(), "UID"), prefs().UID);
+        answered_.insert(&last());
+        Scripted_Web::complete(last(), list);
     }
-    QString last_path() const { return server->calls.empty() ? QString() : server->calls.back().request.path; }
+    QString last_path() { return waiting().empty() ? QString() : waiting().back()->request.path; }
 
-    Scripted_Web* server = nullptr;
+private:
+    Call& take() {
+        Call& call = *waiting().at(0);
+        answered_.insert(&call);
+        return call;
+    }
+
+    std::set<const Call*> answered_;
 };
 
 TEST_F(Remote_Files, ListsOnlyAListOfTheKnownForm) {
@@ -193,11 +203,11 @@ TEST_F(Remote_Files, ListsOnlyAListOfTheKnownForm) {
         EXPECT_THAT(rows(), ElementsAre("a.velbrim", "b.velbrim"));
     }
     tap_text("REMOTE");
-    server->fail();
+    fail();
     EXPECT_EQ(notes.back(), IO_ERROR);
     tap_text("OK");
     tap_text("REMOTE");
-    server->refuse();
+    refuse();
     EXPECT_EQ(notes.back(), "onSecurityError @ get_data");
     tap_text("OK");
     show_remote(R"({"FILES": false})");
@@ -210,18 +220,19 @@ TEST_F(Remote_Files, ARowActsOnlyOnTheListItCameFrom) {
     tap_text("REMOTE");
     tap_text("OK");
     tap_text("LOCAL");
-    server->complete(R"({"FILES": ["there.velbrim"]})");
+    complete(R"({"FILES": ["there.velbrim"]})");
     EXPECT_THAT(rows(), ElementsAre("here.velbrim")) << "a late server list is dropped";
 
     tap_text("here.velbrim");
     tap_text("REMOTE");
     tap_text("OK");
-    server->fail();
+    fail();
     tap_text("OK");
     EXPECT_EQ(selected(), "here.velbrim");
+    const std::size_t calls = web.calls.size();
     for (const char* plate : {"DELETE", "RENAME", "LOAD"})
         tap_text(plate);
-    EXPECT_THAT(server->calls, IsEmpty());
+    EXPECT_EQ(web.calls.size(), calls);
     EXPECT_FALSE(Filename_Input_Panel::filename_input_panel->shown());
     EXPECT_TRUE(Files::files->exists(Folder::documents, "here.velbrim"));
     EXPECT_EQ(open_drawings().drawings().size(), 1);
@@ -232,21 +243,18 @@ TEST_F(Remote_Files, LoadOpensTheNameAskedFor) {
     tap_text("a.velbrim");
     tap_text("LOAD");
     ASSERT_EQ(last_path(), "/uploads/load_file_1.8.4.php");
-    EXPECT_EQ(server->calls.back().value("FILE"), "a.velbrim");
-    EXPECT_EQ(server->calls.back().value("UID"), prefs().UID);
-    Scripted_Web::Call load = std::move(server->calls.front());
-    server->calls.pop_front();
+    EXPECT_EQ(value(last(), "FILE"), "a.velbrim");
+    EXPECT_EQ(value(last(), "UID"), prefs().UID);
     open_file_screen();
     show_remote(R"({"FILES": ["a.velbrim", "b.velbrim", "../escape.velbrim"]})");
     tap_text("b.velbrim");
-    server->calls.push_front(std::move(load));
-    server->complete("");
+    complete("");
     EXPECT_EQ(current().name, "a.velbrim");
     EXPECT_TRUE(current().lines.empty());
 
     tap_text("../escape.velbrim");
     tap_text("LOAD");
-    server->complete("");
+    complete("");
     EXPECT_EQ(current().name, "../escape.velbrim");
     EXPECT_FALSE(write_drawing(current())) << "a name from the server is no path";
     EXPECT_FALSE(QFile::exists(locations().documents + "/../escape.velbrim"));
@@ -257,7 +265,7 @@ TEST_F(Remote_Files, LoadOpensTheNameAskedFor) {
         show_remote(R"({"FILES": ["a.velbrim"]})");
         tap_text("a.velbrim");
         tap_text("LOAD");
-        refused ? server->refuse() : server->fail();
+        refused ? refuse() : fail();
         EXPECT_EQ(notes.back(),
                   refused ? "onSecurityError @ Remote_File_Operations" : "ioErrorHandler @ Remote_File_Operations");
         tap_text("OK");
@@ -270,10 +278,10 @@ TEST_F(Remote_Files, DeleteAndRenameFetchTheListAgainOnceAnswered) {
     tap_text("a.velbrim");
     tap_text("DELETE");
     ASSERT_EQ(last_path(), "/uploads/delete_file_1.8.4.php");
-    EXPECT_EQ(server->calls.back().value("FILE"), "a.velbrim");
-    server->complete("no such file");
+    EXPECT_EQ(value(last(), "FILE"), "a.velbrim");
+    complete("no such file");
     ASSERT_EQ(last_path(), "/uploads/get_files_1.8.4.php");
-    server->complete(R"({"FILES": ["a.velbrim", "b.velbrim"]})");
+    complete(R"({"FILES": ["a.velbrim", "b.velbrim"]})");
 
     tap_text("b.velbrim");
     for (const char* refused : {"", "x/y"}) {
@@ -281,14 +289,14 @@ TEST_F(Remote_Files, DeleteAndRenameFetchTheListAgainOnceAnswered) {
         EXPECT_EQ(notes.back(), "A file name cannot be empty or hold a slash.\nThe file was not renamed.");
         tap_text("OK");
     }
-    EXPECT_THAT(server->calls, IsEmpty());
+    EXPECT_THAT(waiting(), IsEmpty());
     rename_to("Plan ä, 1");
     ASSERT_EQ(last_path(), "/uploads/rename_file_1.8.4.php");
-    EXPECT_EQ(server->calls.back().value("OLD_NAME"), "b.velbrim");
-    EXPECT_EQ(server->calls.back().value("NEW_NAME"), "Plan ä, 1.velbrim");
-    server->fail();
+    EXPECT_EQ(value(last(), "OLD_NAME"), "b.velbrim");
+    EXPECT_EQ(value(last(), "NEW_NAME"), "Plan ä, 1.velbrim");
+    fail();
     EXPECT_EQ(notes.back(), "ioErrorHandler @ Remote_File_Operations");
-    EXPECT_THAT(server->calls, IsEmpty()) << "a failed rename leaves the list as it was";
+    EXPECT_THAT(waiting(), IsEmpty()) << "a failed rename leaves the list as it was";
     EXPECT_THAT(rows(), ElementsAre("a.velbrim", "b.velbrim"));
 }
 

@@ -58,9 +58,9 @@ QString Files::path(Folder folder) const {
     case Folder::pictures:
         return locations_.pictures;
     case Folder::exports:
-        return locations_.documents + "/Exports";
+        return locations_.documents.isEmpty() ? QString() : locations_.documents + "/Exports";
     case Folder::server_files:
-        return locations_.storage + "/server";
+        return locations_.storage.isEmpty() ? QString() : locations_.storage + "/server";
     }
     return {};
 }

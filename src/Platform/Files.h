@@ -24,6 +24,8 @@ public:
 
     static bool is_file_name(const QString& name);
 
+    /// Whether the device has the folder at all; a desktop without a picture library has no `pictures`.
+    bool available(Folder folder) const { return !path(folder).isEmpty(); }
     bool exists(Folder folder, const QString& name) const;
     std::optional<QByteArray> read(Folder folder, const QString& name) const;
     /// Atomic: whatever happens, the file holds the old bytes or the new ones.
@@ -33,11 +35,12 @@ public:
     [[nodiscard]] bool remove(Folder folder, const QString& name);
     /// Replaces a file of the new name.
     [[nodiscard]] bool rename(Folder folder, const QString& name, const QString& new_name);
-
-    /// Where the folder lies on the disk, for showing it to the user.
-    QString path(Folder folder) const;
+    /// For a dialog that opens in the folder, or for showing it to the user.
+    QString folder_path(Folder folder) const { return path(folder); }
 
 private:
+    QString path(Folder folder) const;
+
     Handle<Files> handle_{files, this};
     Locations locations_;
 };

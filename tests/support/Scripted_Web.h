@@ -1,63 +1,46 @@
-// A server whose every answer the test gives, one request at a time, each as one event.
-// It notes the statistics lines apart.
+// The maker's server as a test plays it: it keeps every request, and the test says how each one ends.
 #pragma once
 
 #include "Platform/Clock.h"
 #include "Platform/network/Web.h"
 
 #include <deque>
-#include <gtest/gtest.h>
 
 class Scripted_Web : public Web {
 public:
     struct Call {
         Web_Request request;
         Web_Reply reply;
-        QString value(const QString& key) const { return request.query.queryItemValue(key, QUrl::FullyDecoded); }
     };
 
-    /// Statistics lines are only noted: nothing that sends them hears of an answer.
-    void send(const Web_Request& request, Web_Reply reply) override {
-        Call call{request, std::move(reply)};
-        if (request.path == "/uploads/log_stats_1.8.4.php")
-            statistics << call.value("UID") + " " + call.value("STRING");
-        else
-            calls.push_back(std::move(call));
-    }
+    void send(const Web_Request& request, Web_Reply reply) override { calls.push_back({request, std::move(reply)}); }
     void open_page(const QString& path) override { pages << path; }
     void open_store_page() override { pages << "store"; }
+    void drop_replies() override { calls.clear(); }
 
-    /// Each answers the oldest call still waiting.
-    void complete(const QByteArray& body) {
-        answer([&](const Web_Reply& reply) {
-            if (reply.completed)
-                reply.completed(body);
-        });
-    }
-    void fail() {
-        answer([](const Web_Reply& reply) {
-            if (reply.transport_failure)
-                reply.transport_failure();
-        });
-    }
-    void refuse() {
-        answer([](const Web_Reply& reply) {
-            if (reply.security_refusal)
-                reply.security_refusal();
-        });
+    /// The requests to that path, in the order sent.
+    std::vector<Call*> to(const QString& path) {
+        std::vector<Call*> found;
+        for (Call& call : calls)
+            if (call.request.path == path)
+                found.push_back(&call);
+        return found;
     }
 
-    std::deque<Call> calls; ///< waiting, oldest first
-    QStringList statistics; ///< identifier, a space, and the line
+    // Each ends the call as one event of its own, as the network would.
+    static void complete(Call& call, const QByteArray& body = {}) { answer(call.reply.completed, body); }
+    static void fail(Call& call) { answer(call.reply.transport_failure); }
+    static void refuse(Call& call) { answer(call.reply.security_refusal); }
+
+    std::deque<Call> calls; ///< a deque, so that a call stays where it is while its answer sends more
     QStringList pages;
 
 private:
-    void answer(const std::function<void(const Web_Reply&)>& outcome) {
-        if (calls.empty())
-            return ADD_FAILURE() << "no call waits for an answer";
-        const Call call = std::move(calls.front());
-        calls.pop_front();
-        outcome(call.reply);
+    template <class Outcome, class... Arguments>
+    static void answer(const Outcome& outcome, const Arguments&... arguments) {
+        // A copy, because what the answer does may end the call it came from.
+        if (const Outcome run = outcome)
+            run(arguments...);
         Clock::clock->end_event();
     }
 };

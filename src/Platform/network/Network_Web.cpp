@@ -28,6 +28,10 @@ Network_Web::Network_Web(Settings settings, Open_Url open_url)
 }
 
 Network_Web::~Network_Web() {
+    drop_replies();
+}
+
+void Network_Web::drop_replies() {
     for (auto& [network_reply, pending] : std::exchange(pending_, {})) {
         network_reply->disconnect();
         network_reply->abort();

@@ -1,5 +1,5 @@
-// The maker's server over HTTPS. Each reply is handled as one event of the clock, and a reply still under way when
-// this object goes is dropped unheard.
+// The maker's server over HTTPS. Each reply is handled as one event of the clock; a reply still under way when the run
+// ends, or when this object goes, is dropped unheard.
 #pragma once
 
 #include "Platform/Clock.h"
@@ -26,6 +26,7 @@ public:
     void send(const Web_Request& request, Web_Reply reply) override;
     void open_page(const QString& path) override;
     void open_store_page() override;
+    void drop_replies() override;
 
 private:
     struct Pending {

@@ -127,7 +127,7 @@ Stand_In_Web::Answer Stand_In_Web::store_upload(const Web_Request& request) {
     const QString name = free_name(Folder::exports, one_file_name(QString::fromUtf8(fields->at("Filename"))));
     if (!Files::files->write(Folder::exports, name, bytes))
         return {};
-    reveal_(QUrl::fromLocalFile(Files::files->path(Folder::exports)));
+    reveal_(QUrl::fromLocalFile(Files::files->folder_path(Folder::exports)));
     return {name.toUtf8()};
 }
 
@@ -138,7 +138,7 @@ void Stand_In_Web::open_page(const QString& path) {
     QFile page(":/assets/instructions.html");
     if (!page.open(QIODevice::ReadOnly) || !Files::files->write(Folder::storage, "instructions.html", page.readAll()))
         return;
-    reveal_(QUrl::fromLocalFile(Files::files->path(Folder::storage) + "/instructions.html"));
+    reveal_(QUrl::fromLocalFile(Files::files->folder_path(Folder::storage) + "/instructions.html"));
 }
 
 void Stand_In_Web::open_store_page() {

@@ -15,6 +15,7 @@ public:
     void send(const Web_Request& request, Web_Reply reply) override;
     void open_page(const QString& path) override;
     void open_store_page() override;
+    void drop_replies() override { alive_ = std::make_shared<bool>(true); }
 
 private:
     struct Answer;
@@ -24,5 +25,5 @@ private:
 
     Open_Url reveal_;
     QUrl store_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true); ///< replaced when the replies are dropped
 };

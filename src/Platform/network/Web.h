@@ -31,7 +31,8 @@ struct Web_Request {
     }
 };
 
-/// Exactly one of the three runs, in a later event than the request. A missing one means the caller ignores it.
+/// Exactly one of the three runs, in a later event than the request, unless the replies are dropped first. A missing
+/// one means the caller ignores it.
 struct Web_Reply {
     std::function<void(const QByteArray& body)> completed;
     std::function<void()> transport_failure; ///< no connection, a time-out, an error status or an oversized reply
@@ -59,6 +60,8 @@ public:
     virtual void open_page(const QString& path) = 0;
     /// Opens the store's review page; does nothing where there is none.
     virtual void open_store_page() = 0;
+    /// Forgets every reply still under way, unheard: the run that asked for them is ending.
+    virtual void drop_replies() = 0;
 
 private:
     Handle<Web> handle_{web, this};
