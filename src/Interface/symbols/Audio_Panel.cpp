@@ -1,12 +1,12 @@
 #include "Interface/symbols/Audio_Panel.h"
 
+#include "Actions/Take_Photo.h"
 #include "Data/App.h"
 #include "Data/Drawing.h"
 #include "Data/Undo_Records.h"
 #include "Data/elements/Audio.h"
 #include "Interface/Pointer_Shield.h"
 #include "Interface/prefs/Standard_Setup.h"
-#include "Platform/Numbers.h"
 
 namespace {
 constexpr Color READY = 0xAAAAFF, RECORDING = 0xFF0000, PLAYING = 0x00FF00;
@@ -88,7 +88,7 @@ void Audio_Panel::on_done() {
     toolbar().select_button.set_is_down(true);
     if (!recording_.isEmpty()) {
         Drawing& drawing = *Drawing::current_drawing;
-        const QPoint at = cut(drawing.from_stage({prefs().SCREEN_WIDTH / 2.0, prefs().SCREEN_HEIGHT / 2.0}));
+        const QPoint at = under_screen_centre();
         auto& note = drawing.add<Audio>(at, at + QPoint(20, 0));
         note.init_audio(recording_);
         drawing.undo.add_command(Records::Made{Undo::RECORD_AUDIO, &note});
