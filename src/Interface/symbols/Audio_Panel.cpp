@@ -12,10 +12,11 @@ namespace {
 constexpr Color READY = 0xAAAAFF, RECORDING = 0xFF0000, PLAYING = 0x00FF00;
 constexpr QRectF ACTIVITY_FRAME(10, 40, 414, 12), LENGTH_FRAME(10, 60, 414, 12);
 constexpr double SECOND_WIDTH = 6.9; // 60 seconds fill the frame
+constexpr double CORNER = 7.5;       // ellipses of 15 across
 } // namespace
 
 Audio_Panel::Audio_Panel() : note_playing_handle_(Audio::playing_changed, &note_playing_) {
-    graphics.draw(Shapes::round_rect({{0, 0}, SIZE}, 15), Stroke{.width = 2, .color = Prefs::SHELF_FILL_COLOR},
+    graphics.draw(Shapes::round_rect({{0, 0}, SIZE}, CORNER), Stroke{.width = 2, .color = Prefs::SHELF_FILL_COLOR},
                   Fill{0x334455});
     for (const QRectF& frame : {ACTIVITY_FRAME, LENGTH_FRAME})
         graphics.stroke(Shapes::rect(frame), {.color = 0xCCCCCC});
