@@ -297,6 +297,17 @@ TEST_F(Photo_Notes, CopiesShareTheMediaFileAndACopiedNoteIsDisplacedAndUndone) {
     EXPECT_EQ(media_files().size(), 2);
 }
 
+TEST_F(Photo_Notes, ACopyOfADrawingRefusedForTooManyOpenStoresNoMedia) {
+    Photo& note = take(test_picture({100, 100}));
+    Drawing& source = plan();
+    while (!open_drawings().full())
+        open_drawings().new_drawing();
+    EXPECT_FALSE(clone_drawing(source));
+    EXPECT_THAT(notes, ElementsAre("You can have a maximum of 20 drawings"));
+    EXPECT_TRUE(note.has_unsaved_media());
+    EXPECT_THAT(media_files(), IsEmpty());
+}
+
 TEST_F(Photo_Notes, AMediaFileThatCannotBeWrittenFailsTheSaveAndTheNoteStaysUnstored) {
     ASSERT_TRUE(QFile(locations().storage).open(QIODevice::WriteOnly)); // a file where the folder should be
     Photo& note = take(test_picture({100, 100}));
