@@ -8,6 +8,7 @@
 #include "Interface/boxes/Entry_Boxes.h"
 #include "Interface/boxes/Note_Panel.h"
 #include "Interface/prefs/Standard_Setup.h"
+#include "Interface/symbols/Audio_Panel.h"
 #include "Interface/symbols/Photo_View.h"
 #include "Platform/Numbers.h"
 #include "Platform/media/Deflate.h"
@@ -102,6 +103,23 @@ TEST_F(Photo_Notes, ACapturePlacesTheNoteUnderTheScreenCentreAsOneUndoStep) {
     ASSERT_EQ(photos().size(), 1);
     EXPECT_TRUE(photo().is_selected);
     EXPECT_THAT(plan().undo.kinds(), ElementsAre(Undo::TAKE_PHOTO));
+}
+
+TEST_F(Photo_Notes, OnARetinaScreenPhotoAndAudioNotesLandUnderTheMiddleOfTheScreen) {
+    restart({"iPhone OS iPad3,1"}, {2048, 1536});
+    ASSERT_EQ(app().root.scale_x(), 2);
+    plan().set_position({300.5, 200.25});
+    const QPointF middle = cut(plan().from_stage({1024, 768}));
+
+    EXPECT_EQ(take(test_picture({80, 60})).s->position(), middle);
+
+    tap(toolbar().camera_button);
+    tap_text("Audio Annotation");
+    tap(Audio_Panel::audio_panel->record_button);
+    microphone.delivery(QByteArray(400, '\0'), 0);
+    tap(Audio_Panel::audio_panel->done_button);
+    ASSERT_EQ(plan().lines.size(), 2);
+    EXPECT_EQ(plan().lines.back()->s->position(), middle);
 }
 
 TEST_F(Photo_Notes, CancellingOrFailingPlacesNothingAndMissingCamerasAreReported) {
@@ -282,6 +300,17 @@ TEST_F(Photo_Notes, CopiesShareTheMediaFileAndACopiedNoteIsDisplacedAndUndone) {
     ASSERT_EQ(photos().size(), 2);
     EXPECT_EQ(photo(1).photo_file_name, unstored.photo_file_name);
     EXPECT_EQ(media_files().size(), 2);
+}
+
+TEST_F(Photo_Notes, ACopyOfADrawingRefusedForTooManyOpenStoresNoMedia) {
+    Photo& note = take(test_picture({100, 100}));
+    Drawing& source = plan();
+    while (!open_drawings().full())
+        open_drawings().new_drawing();
+    EXPECT_FALSE(clone_drawing(source));
+    EXPECT_THAT(notes, ElementsAre("You can have a maximum of 20 drawings"));
+    EXPECT_TRUE(note.has_unsaved_media());
+    EXPECT_THAT(media_files(), IsEmpty());
 }
 
 TEST_F(Photo_Notes, AMediaFileThatCannotBeWrittenFailsTheSaveAndTheNoteStaysUnstored) {

@@ -22,14 +22,14 @@ TEST(Deflate, RoundTripsRawStreamsAndRefusesDamagedTruncatedOrOversizedOnes) {
     EXPECT_FALSE(Deflate::inflate(packed.first(packed.size() / 2)));
     EXPECT_EQ(Deflate::inflate(packed, text.size()), text);
     EXPECT_FALSE(Deflate::inflate(packed, text.size() - 1));
-    // A small bomb: 200 MB of zeros in a fraction of a megabyte stops at the default limit.
+    // A small bomb: 300 MB of zeros in less than a megabyte and a half stops at the default limit.
     const QByteArray zeros(1024 * 1024, '\0');
     z_stream stream{};
     ASSERT_EQ(deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
-    QByteArray bomb(1024 * 1024, '\0');
+    QByteArray bomb(2 * 1024 * 1024, '\0');
     stream.next_out = reinterpret_cast<Bytef*>(bomb.data());
     stream.avail_out = uInt(bomb.size());
-    constexpr int rounds = 200;
+    constexpr int rounds = 300;
     for (int round = 0; round < rounds; ++round) {
         stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
         stream.avail_in = uInt(zeros.size());

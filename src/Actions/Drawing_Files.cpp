@@ -133,6 +133,9 @@ bool load_remote_drawing(const QString& file_name, const QString& load_string) {
 }
 
 bool clone_drawing(Drawing& source) {
+    // Refused before any media is stored, which is the slow part.
+    if (open_drawings().full())
+        return open_drawings().new_drawing() != nullptr;
     if (!store_media(source)) {
         app().note.emit("A photo or recording could not be stored, so the drawing was not copied.");
         return false;

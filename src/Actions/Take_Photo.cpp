@@ -3,7 +3,12 @@
 #include "Data/App.h"
 #include "Data/Undo_Records.h"
 #include "Data/elements/Photo.h"
+#include "Platform/Numbers.h"
 #include "Platform/media/Media_Devices.h"
+
+QPoint under_screen_centre() {
+    return cut(Drawing::current_drawing->from_stage(app().root.to_stage(prefs().screen_centre())));
+}
 
 void Take_Photo::take(QPoint at) {
     Camera* camera = media().camera;

@@ -15,6 +15,9 @@ private:
     Handle<Take_Photo> handle_{take_photo, this};
 };
 
+/// The point of the current drawing under the middle of the screen, in whole drawing units, at any root scale.
+QPoint under_screen_centre();
+
 /// Reached by no control.
 class Image_Selector {
 public:

@@ -6,7 +6,6 @@
 #include "Interface/Shelf.h"
 #include "Interface/prefs/Standard_Setup.h"
 #include "Interface/symbols/Audio_Panel.h"
-#include "Platform/Numbers.h"
 
 namespace {
 // The top edge lies above the screen, as the toolbar's does.
@@ -58,8 +57,7 @@ void Camera_Button_Prefs::setup_buttons() {
 
 void Camera_Button_Prefs::pick_camera() {
     toolbar().audio_button.show = false;
-    const QPointF middle(::prefs().SCREEN_WIDTH / 2.0, ::prefs().SCREEN_HEIGHT / 2.0);
-    Take_Photo::take_photo->take(cut(Drawing::current_drawing->from_stage(middle)));
+    Take_Photo::take_photo->take(under_screen_centre());
 }
 
 void Camera_Button_Prefs::pick_audio() {

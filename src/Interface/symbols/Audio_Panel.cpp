@@ -1,21 +1,22 @@
 #include "Interface/symbols/Audio_Panel.h"
 
+#include "Actions/Take_Photo.h"
 #include "Data/App.h"
 #include "Data/Drawing.h"
 #include "Data/Undo_Records.h"
 #include "Data/elements/Audio.h"
 #include "Interface/Pointer_Shield.h"
 #include "Interface/prefs/Standard_Setup.h"
-#include "Platform/Numbers.h"
 
 namespace {
 constexpr Color READY = 0xAAAAFF, RECORDING = 0xFF0000, PLAYING = 0x00FF00;
 constexpr QRectF ACTIVITY_FRAME(10, 40, 414, 12), LENGTH_FRAME(10, 60, 414, 12);
 constexpr double SECOND_WIDTH = 6.9; // 60 seconds fill the frame
+constexpr double CORNER = 7.5;       // ellipses of 15 across
 } // namespace
 
 Audio_Panel::Audio_Panel() : note_playing_handle_(Audio::playing_changed, &note_playing_) {
-    graphics.draw(Shapes::round_rect({{0, 0}, SIZE}, 15), Stroke{.width = 2, .color = Prefs::SHELF_FILL_COLOR},
+    graphics.draw(Shapes::round_rect({{0, 0}, SIZE}, CORNER), Stroke{.width = 2, .color = Prefs::SHELF_FILL_COLOR},
                   Fill{0x334455});
     for (const QRectF& frame : {ACTIVITY_FRAME, LENGTH_FRAME})
         graphics.stroke(Shapes::rect(frame), {.color = 0xCCCCCC});
@@ -88,7 +89,7 @@ void Audio_Panel::on_done() {
     toolbar().select_button.set_is_down(true);
     if (!recording_.isEmpty()) {
         Drawing& drawing = *Drawing::current_drawing;
-        const QPoint at = cut(drawing.from_stage({prefs().SCREEN_WIDTH / 2.0, prefs().SCREEN_HEIGHT / 2.0}));
+        const QPoint at = under_screen_centre();
         auto& note = drawing.add<Audio>(at, at + QPoint(20, 0));
         note.init_audio(recording_);
         drawing.undo.add_command(Records::Made{Undo::RECORD_AUDIO, &note});

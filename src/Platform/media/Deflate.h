@@ -7,7 +7,7 @@
 
 #include <optional>
 
-constexpr qsizetype MEDIA_LIMIT = 128 * 1024 * 1024; ///< bytes
+constexpr qsizetype MEDIA_LIMIT = 256 * 1024 * 1024; ///< bytes: a picture of 64 million pixels
 
 namespace Deflate {
 

@@ -189,18 +189,15 @@ public:
     Device_Channel(Sample_Output::Source source, int block, std::function<void()> complete)
         : pulled_(std::move(source), block), complete_(std::move(complete)) {
         QObject::connect(&sink_, &QAudioSink::stateChanged, &sink_, [this](QAudio::State state) {
-            // The device has played out everything once the source is spent and it runs dry.
-            // Heard after this handler, since hearing it may end the channel, and the sink with it.
-            if (state == QAudio::IdleState && pulled_.ended())
-                QMetaObject::invokeMethod(
-                    &sink_,
-                    [this] {
-                        if (complete_)
-                            std::exchange(complete_, nullptr)();
-                    },
-                    Qt::QueuedConnection);
+            // The device has played out everything once the source is spent and it runs dry. A device that fails
+            // plays nothing more, so the sound is over too.
+            if ((state == QAudio::IdleState && pulled_.ended()) || (state == QAudio::StoppedState && failed()))
+                complete_soon();
         });
         sink_.start(&pulled_);
+        // A device that cannot be opened may say so without a change of state.
+        if (failed())
+            complete_soon();
     }
     ~Device_Channel() override {
         sink_.disconnect();
@@ -210,6 +207,18 @@ public:
     double left_peak() const override { return pulled_.left_peak(); }
 
 private:
+    bool failed() const { return sink_.error() != QAudio::NoError && sink_.error() != QAudio::UnderrunError; }
+    /// Heard after the current handler, since hearing it may end the channel, and the sink with it.
+    void complete_soon() {
+        QMetaObject::invokeMethod(
+            &sink_,
+            [this] {
+                if (complete_)
+                    std::exchange(complete_, nullptr)();
+            },
+            Qt::QueuedConnection);
+    }
+
     Pulled pulled_;
     QAudioSink sink_{QMediaDevices::defaultAudioOutput(), stereo_floats()};
     std::function<void()> complete_;
