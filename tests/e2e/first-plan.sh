@@ -1,6 +1,7 @@
 #!/bin/sh
 # Drives the real program in a virtual screen, as a new user on an empty home folder would: draws a room, sets a door
-# in it, saves, starts the program again, loads the drawing and checks what the screen shows.
+# in it, saves, starts the program again, loads the drawing, checks what the screen shows, and exports it as PNG to the
+# stand-in for the server that a build without a server address has.
 # Usage: first-plan.sh path/to/velbrim
 set -eu
 
@@ -75,6 +76,7 @@ door_tool="480 29"
 preferences="830 29"
 save="511 412"
 load="648 412"
+export="891 412"
 done_button="882 485"
 
 wall=666699
@@ -110,4 +112,15 @@ expect_pixel 400 200 $wall "the loaded drawing has no top wall"
 expect_pixel 530 200 $page "the loaded door leaves no gap"
 expect_pixel 299 370 $wall "the loaded drawing has no left wall"
 
-echo "first plan: drawn, saved, loaded"
+tap $preferences
+tap $export
+tap 511 172
+xdotool type --delay 40 "ann@example.com"
+tap 395 237
+sleep 1
+exported="$HOME/Documents/Velbrim/Exports/ann@example.com.png"
+[ -f "$exported" ] || fail "EXPORT stored no picture"
+[ "$(identify -format '%m %wx%h' "$exported")" = "PNG 2048x1536" ] || fail "the export is not a PNG of the page"
+[ "$(identify -format '%[hex:p{1000,100}]' "$exported")" = FFFFFF ] ||     fail "the exported page is not white"
+
+echo "first plan: drawn, saved, loaded, exported"
