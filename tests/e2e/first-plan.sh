@@ -121,6 +121,6 @@ sleep 1
 exported="$HOME/Documents/Velbrim/Exports/ann@example.com.png"
 [ -f "$exported" ] || fail "EXPORT stored no picture"
 [ "$(identify -format '%m %wx%h' "$exported")" = "PNG 2048x1536" ] || fail "the export is not a PNG of the page"
-[ "$(identify -format '%[hex:p{1000,100}]' "$exported")" = FFFFFF ] ||     fail "the exported page is not white"
+[ "$(identify -format '%[hex:p{1000,100}]' "$exported")" = FFFFFF ] || fail "the exported page is not white"
 
 echo "first plan: drawn, saved, loaded, exported"
