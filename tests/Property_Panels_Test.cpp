@@ -137,6 +137,7 @@ TEST_F(Panels, EditsShowAtOnceAndAreUndoneAndRedone) {
         {open<Door>, "ANGLE", "181", "-179º"},
         {open<Window>, "X", "300", "300"},
         {open<Furniture>, "Y", "+", "1"},
+        {open<Furniture>, "X", "300", "300"},
         {open<Text>, "ANGLE", "-", "-1º"},
         {open<Freehand>, "X", "+", "1"},
         {open<Freehand>, "Y", "-2.5", "-2.5"},

@@ -155,7 +155,11 @@ void set_default_wall_width(int width, int most) {
 Rules Pos_Attr(Line& line, Axis axis, std::function<QPointF()> shown) {
     return {axis_label(axis), [shown, axis](Measure) { return whole_text(along(shown(), axis)); },
             [&line, axis](int step) { move_by(line, unit_step(axis) * step); },
-            [&line, axis](double number) { move_by(line, with_coordinate(line.c, axis, number) - line.c); },
+            // The point the box shows lands on the typed number, so that the box reads back what was typed.
+            [&line, axis, shown](double number) {
+                const QPointF point = shown();
+                move_by(line, with_coordinate(point, axis, number) - point);
+            },
             fixed_unit("px")};
 }
 
