@@ -229,7 +229,7 @@ TEST_F(Drafting, ADraggedCornerTakesBothWallsAndOneUndoBringsThemBack) {
     pull({205, 5}, {245, -25});
     EXPECT_EQ(ends(0), QLineF(0, 0, 240, -30));
     EXPECT_EQ(line(1).length, 184);
-    EXPECT_EQ(feedback, "±X\t-1' - 8.0\"\n±Y\t1' - 3.0\"");
+    EXPECT_EQ(feedback, "±X\t1' - 8.0\"\n±Y\t-1' - 3.0\"") << "the travel of the point, as an element drag shows it";
     plan().undo.undo();
     EXPECT_EQ(ends(1), QLineF(200, 0, 200, 150));
     EXPECT_EQ(line(0).length, 200);

@@ -15,7 +15,7 @@ class Text;
 enum class Axis { x, y };
 
 // These record their edits for undo.
-/// An entry places the element's centre, whichever position is `shown`.
+/// An entry moves the element so that the `shown` position lands on the typed number.
 Attribute::Rules Pos_Attr(Line& line, Axis axis, std::function<QPointF()> shown);
 /// The offset of a path's shape.
 Attribute::Rules Path_Pos_Attr(Freehand& path, Axis axis);

@@ -39,7 +39,8 @@ void A_Point_Hit_Area::m_begin(QPointF at) {
 
 void A_Point_Hit_Area::m_move(QPointF at) {
     point.move_to(Snap::snap(Snap::grid_snap(at - grip_), &point));
-    show_travel(start_ - point.position());
+    // Positive to the right and downward, as the read-out of every other drag and of the joystick.
+    show_travel(point.position() - start_);
 }
 
 /// A mere tap neither makes nor breaks a merge: that is left to the double tap, which begins with two of them.
