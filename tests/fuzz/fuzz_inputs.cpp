@@ -1,7 +1,10 @@
-// One fuzz target for every kind of input that comes from outside. The first byte of an input chooses its reader, and
-// the rest is what that reader is given, so a new kind of input needs a row in `readers` and seeds that begin with
-// its byte. Each reader goes the way of the program: through the file, the reader and the model, and then the model is
-// written, read again and painted.
+// One fuzz target for every kind of input that comes from outside. The first byte of an input, modulo the number of
+// readers, chooses its reader ("d" a drawing, "s" a symbol), and the rest is what that reader is given, so a new kind
+// of input needs a row in `readers` and seeds that begin with its byte. Each reader goes the way of the program:
+// through the file, the reader and the model, and then the model is written, read again and painted.
+//
+//     cmake --preset fuzz && cmake --build --preset fuzz
+//     mkdir -p corpus && cp tests/fuzz/seeds/* corpus/ && build-fuzz/velbrim_fuzz -max_total_time=600 corpus
 #include "Actions/Drawing_Files.h"
 #include "Actions/Record_Reader.h"
 #include "Actions/Symbol_Prototype.h"
@@ -62,14 +65,22 @@ constexpr void (*readers[])(const QByteArray&) = {read_drawing, read_symbol};
 
 } // namespace
 
+/// The font library keeps its caches to the end, and the run is never torn down; neither is a leak of ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(*argc, *argv);
-    static QTemporaryDir folder;
-    static Silent silent;
-    static Velbrim_Ulvo velbrim({.device = {},
-                                 .locations = {folder.filePath("d"), folder.filePath("s"), folder.filePath("p")},
-                                 .sound_output = silent});
+    // Never destroyed: the fuzzer ends the process from within, after Qt's own statics have gone.
+    static auto* application = new QApplication(*argc, *argv);
+    static auto* folder = new QTemporaryDir;
+    static auto* silent = new Silent;
+    static auto* velbrim =
+        new Velbrim_Ulvo({.device = {},
+                          .locations = {folder->filePath("d"), folder->filePath("s"), folder->filePath("p")},
+                          .sound_output = *silent});
+    (void)application, (void)velbrim;
     Stage::stage->resize({1024, 768});
     Stage::stage->resize({1024, 768});
     Clock::clock->end_event();
