@@ -3,6 +3,7 @@
 // theirs. Every figure is the median of several repetitions.
 //
 //     velbrim_bench                 the table
+//     velbrim_bench 20000           the plan of that size alone, without start-up: for a profiler
 //     velbrim_bench --start-up app  starts as the program does, paints once and quits; with "empty", a bare window
 //     velbrim_bench --idle          the same start, then 5 s idle; prints the resident size and the CPU time spent
 #include "Recorder.h"
@@ -141,6 +142,8 @@ void build_plan(int elements) {
         add<Dimension_Line>(a - QPoint(0, 40), b - QPoint(0, 40));
         add<Text>(a + QPoint(8, 8), a + QPoint(18, 8)).set_text("Room " + QString::number(room + 1));
         end_event();
+        // Time passes as the user draws: lengths shown while drawing fade out and let go of their labels.
+        Clock::clock->advance(2s);
     }
     if (plan().lines[0]->e != plan().lines[1]->s || plan().lines[0]->s != plan().lines[3]->e)
         std::fprintf(stderr, "warning: the walls of a room are not joined\n");
@@ -148,11 +151,10 @@ void build_plan(int elements) {
 
 /// The damaged part of the stage painted as the window paints it, into a picture of the screen.
 void repaint_damage(QImage& screen) {
+    const QRegion damage = Stage::stage->take_damage();
     QPainter painter(&screen);
-    for (const QRect& area : Stage::stage->take_damage()) {
-        painter.setClipRect(area);
-        Stage::stage->paint_area(painter, area);
-    }
+    painter.setClipRegion(damage);
+    Stage::stage->paint_area(painter, damage.boundingRect());
 }
 
 /// The view moves by a few pixels, alternately there and back, and the whole screen is painted again.
@@ -513,12 +515,14 @@ int main(int argc, char** argv) {
         return child(argc, argv, "idle");
 
     QApplication application(argc, argv);
+    std::vector<int> sizes{200, 2'000, 20'000};
+    if (argc == 2)
+        sizes = {QByteArray(argv[1]).toInt()};
     std::vector<Figures> all;
-    for (const int elements : {200, 2'000, 20'000}) {
+    for (const int elements : sizes) {
         std::fprintf(stderr, "measuring %d elements\n", elements);
         all.push_back(measure(elements));
     }
-    const Start_Up start = measure_start_up();
-    print_table(all, start);
+    print_table(all, argc == 2 ? Start_Up{} : measure_start_up());
     return 0;
 }

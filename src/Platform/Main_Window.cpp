@@ -66,12 +66,11 @@ std::optional<Milliseconds> Main_Window::next_due() const {
     return wait ? std::optional(Clock::clock->now() + *wait) : std::nullopt;
 }
 
+/// One walk over the tree for all that changed: on a large plan the walk, not the painting, is what costs.
 void Main_Window::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    for (const QRect& area : event->region()) {
-        painter.setClipRect(area);
-        Stage::stage->paint_area(painter, area);
-    }
+    painter.setClipRegion(event->region());
+    Stage::stage->paint_area(painter, event->region().boundingRect());
 }
 
 /// Start-up waits for the second notice, so both come at once.
