@@ -80,7 +80,7 @@ double resident_kb() {
 }
 
 void row(const char* what, const QString& measured, const QString& goal, std::optional<bool> reached) {
-    std::printf("| %-44s | %-34s | %-22s | %-4s |\n", what, qPrintable(measured), qPrintable(goal),
+    std::printf("| %-46s | %-38s | %-25s | %-4s |\n", what, qPrintable(measured), qPrintable(goal),
                 !reached   ? ""
                 : *reached ? "yes"
                            : "NO");
@@ -157,12 +157,13 @@ void repaint_damage(QImage& screen) {
     Stage::stage->paint_area(painter, damage.boundingRect());
 }
 
-/// The view moves by a few pixels, alternately there and back, and the whole screen is painted again.
 struct Frames {
     double pan_ms, bare_ms;
     std::size_t shapes;
 };
 
+/// The view moves by a few pixels, alternately there and back, and what that changed is painted again; then the same
+/// shapes are painted with nothing in between.
 Frames measure_frames() {
     QImage screen(SCREEN, QImage::Format_ARGB32_Premultiplied);
     plan().set_scale(PAN_ZOOM);
@@ -228,8 +229,17 @@ std::size_t middle_room() {
 }
 
 struct Drags {
+    double frame; ///< the whole screen painted, at the zoom of the drags
     double wall, corner, door, band;
 };
+
+double full_frame_ms() {
+    QImage screen(SCREEN, QImage::Format_ARGB32_Premultiplied);
+    return time_ms(30, [&] {
+        QPainter painter(&screen);
+        Stage::stage->paint_area(painter, QRect({}, SCREEN));
+    });
+}
 
 Drags measure_drags() {
     plan().set_scale(1);
@@ -245,6 +255,7 @@ Drags measure_drags() {
         return [&point, before = point.position()] { return point.position() != before; };
     };
     Drags drags{};
+    drags.frame = full_frame_ms();
     // A tap selects; the drag that follows moves what is selected.
     const QPointF wall_middle = at((wall.s->position() + wall.e->position()) / 2);
     Stage::stage->pointer_press(wall_middle);
@@ -444,8 +455,8 @@ int child(int argc, char** argv, const QString& kind) {
 }
 
 void print_table(const std::vector<Figures>& all, const Start_Up& start) {
-    std::printf("| %-44s | %-34s | %-22s | %-4s |\n", "what", "measured", "must reach", "met");
-    std::printf("|%s|%s|%s|%s|\n", QByteArray(46, '-').data(), QByteArray(36, '-').data(), QByteArray(24, '-').data(),
+    std::printf("| %-46s | %-38s | %-25s | %-4s |\n", "what", "measured", "must reach", "met");
+    std::printf("|%s|%s|%s|%s|\n", QByteArray(48, '-').data(), QByteArray(40, '-').data(), QByteArray(27, '-').data(),
                 QByteArray(6, '-').data());
     for (const Figures& f : all) {
         const double ratio = f.frames.pan_ms / f.frames.bare_ms;
@@ -460,9 +471,10 @@ void print_table(const std::vector<Figures>& all, const Start_Up& start) {
         } drags[] = {
             {"wall", f.drags.wall}, {"corner", f.drags.corner}, {"door", f.drags.door}, {"rubber band", f.drags.band}};
         for (const auto& [name, time] : drags) {
-            const double frames = time / f.frames.pan_ms;
+            const double frames = time / f.drags.frame;
             row(qPrintable(QString("drag step, %1, %2 elements").arg(name).arg(f.elements)),
-                QString("%1: %2 frames").arg(ms(time)).arg(frames, 0, 'f', 2), "at most 2 frames", frames <= 2);
+                QString("%1: %2 frames of %3").arg(ms(time)).arg(frames, 0, 'f', 2).arg(ms(f.drags.frame)),
+                "at most 2 full frames", frames <= 2);
         }
     }
     const struct {
