@@ -66,9 +66,9 @@ std::optional<Milliseconds> Main_Window::next_due() const {
     return wait ? std::optional(Clock::clock->now() + *wait) : std::nullopt;
 }
 
-/// One walk over the tree for all that changed: on a large plan the walk, not the painting, is what costs.
 void Main_Window::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    // One walk over the tree for all that changed: on a large plan the walk, not the painting, is what costs.
     painter.setClipRegion(event->region());
     Stage::stage->paint_area(painter, event->region().boundingRect());
 }
