@@ -1,38 +1,52 @@
 #include "Velbrim_Ulvo.h"
 
 #include "Actions/Grid.h"
+#include "Actions/Remote_File_Operations.h"
 #include "Actions/Snap.h"
+#include "Actions/Take_Photo.h"
 #include "Actions/Touch_Handler.h"
+#include "Actions/UID.h"
 #include "Actions/Zoom.h"
+#include "Actions/export/Exports.h"
 #include "Data/Open_Drawings.h"
 #include "Data/Screen_Profile.h"
 #include "Interface/Drawing_Questions.h"
 #include "Interface/Feedback_Field.h"
 #include "Interface/Joystick.h"
 #include "Interface/Keypad.h"
+#include "Interface/Rate.h"
 #include "Interface/Shelf.h"
 #include "Interface/boxes/Entry_Boxes.h"
 #include "Interface/boxes/Note_Panel.h"
 #include "Interface/hit_areas/Hit_Areas.h"
 #include "Interface/manager/Load_File_Prefs.h"
+#include "Interface/prefs/Camera_Button_Prefs.h"
 #include "Interface/prefs/Drawing_Palettes.h"
 #include "Interface/prefs/Property_Panels.h"
 #include "Interface/prefs/Standard_Setup.h"
 #include "Interface/prefs_subpanels/Prefs_Prefs.h"
+#include "Interface/symbols/Audio_Panel.h"
 #include "Interface/symbols/Furniture_Button_Prefs.h"
 #include "Interface/symbols/Opening_Palettes.h"
+#include "Interface/symbols/Photo_View.h"
 #include "Interface/symbols/Text_Editor.h"
+#include "Platform/Numbers.h"
 
 /// The singletons that exist on any screen, even a refused one. Made in this order, after the device profile.
 struct Velbrim_Ulvo::Services {
     Radio_Registry radio_registry;
     Feedback_Field feedback;
     Note_Panel note_panel;
+    Remote_File_Operations log_stats;
+    Handle<Remote_File_Operations> log_stats_handle{Remote_File_Operations::statistics, &log_stats};
 };
 
 /// The singletons of an accepted screen. Made in this order, after the services.
 struct Velbrim_Ulvo::Workspace {
-    Workspace() { open_drawings.new_drawing(); }
+    Workspace() {
+        open_drawings.new_drawing();
+        rate.emplace();
+    }
 
     Open_Drawings open_drawings;
     Grid grid;
@@ -55,8 +69,15 @@ struct Velbrim_Ulvo::Workspace {
     Window_Button_Prefs window_palette;
     Furniture_Button_Prefs symbol_palette;
     Text_Editor text_editor;
+    Take_Photo take_photo;
+    Image_Selector image_selector;
+    Photo_View photo_view;
+    Audio_Panel audio_panel;
+    Camera_Button_Prefs media_palette;
     Load_File_Prefs file_screen;
     Prefs_Prefs preferences_screen;
+    Exports exports;
+    std::optional<Rate> rate; ///< once the toolbar shows
 };
 
 namespace {
@@ -71,7 +92,8 @@ void set_screen_size(QSize size) {
 } // namespace
 
 Velbrim_Ulvo::Velbrim_Ulvo(const Environment& environment)
-    : device_(environment.device), files_(environment.locations), sound_player_(environment.sound_output) {
+    : device_(environment.device), files_(environment.locations), web_(environment.web),
+      sound_player_(environment.sound_output), media_(environment.media) {
     stage_.set_color(prefs_.BACKGROUND_FILL_COLOR);
     stage_.add_child(app_.root);
     stage_.resized.listen([this] { on_resize(); });
@@ -79,7 +101,10 @@ Velbrim_Ulvo::Velbrim_Ulvo(const Environment& environment)
     retry_timer_.start();
 }
 
-Velbrim_Ulvo::~Velbrim_Ulvo() = default;
+/// The server outlives the run, and what it still owes this run must not reach the next one.
+Velbrim_Ulvo::~Velbrim_Ulvo() {
+    web_.drop_replies();
+}
 
 void Velbrim_Ulvo::on_resize() {
     // Tablets and phones keep the logical size that their profile gave them.
@@ -99,9 +124,9 @@ void Velbrim_Ulvo::start_up() {
 
     services_ = std::make_unique<Services>();
     if (size.width() < minimum_screen.width() || size.height() < minimum_screen.height())
-        refuse_screen();
-    else
-        workspace_ = std::make_unique<Workspace>();
+        return refuse_screen();
+    UID::get_uid();
+    workspace_ = std::make_unique<Workspace>();
 }
 
 void Velbrim_Ulvo::refuse_screen() {
@@ -113,4 +138,8 @@ void Velbrim_Ulvo::refuse_screen() {
     Note_Panel& box = services_->note_panel;
     box.set_position({2, 2});
     box.label.set_position({box.label.width() / 2, 0});
+    // The identifier is not loaded on a refused screen.
+    services_->log_stats.log_stats("00000000", QString(Remote_File_Operations::RESOLUTION_ERROR) + ", " +
+                                                   number_text(prefs_.SCREEN_WIDTH) + ", " +
+                                                   number_text(prefs_.SCREEN_HEIGHT));
 }

@@ -8,6 +8,8 @@
 #include "Platform/Files.h"
 #include "Platform/display/Sprite_Sheet.h"
 #include "Platform/display/Stage.h"
+#include "Platform/media/Media_Devices.h"
+#include "Platform/network/Web.h"
 #include "Platform/sound/Sound_Player.h"
 
 /// The world outside, real or scripted.
@@ -15,6 +17,8 @@ struct Environment {
     Device device;
     Files::Locations locations;
     Sound_Output& sound_output;
+    Web& web;                 ///< the maker's server, reached as `Web::web`; it outlives the run
+    Media_Devices media = {}; ///< a device that the run does not have is null
 };
 
 class Velbrim_Ulvo {
@@ -34,7 +38,9 @@ private:
     Device device_;
     Clock clock_;
     Files files_;
+    Web& web_;
     Sound_Player sound_player_;
+    Media_Handle media_;
     Stage stage_;
     Sprite_Sheet sprite_sheet_;
     Prefs prefs_;

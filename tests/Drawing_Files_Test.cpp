@@ -1,6 +1,7 @@
 #include "Actions/Drawing_Files.h"
 #include "Actions/Record_Reader.h"
 #include "Data/Open_Drawings.h"
+#include "Data/Undo_Records.h"
 #include "Data/elements/Circle.h"
 #include "Data/elements/Custom_Symbol.h"
 #include "Data/elements/Dashed_Line.h"
@@ -124,6 +125,12 @@ TEST_F(Drawing_Files, DamageCostsOnlyTheRecordItTouches) {
     }
     EXPECT_EQ(read_records(R"({"type":64,"text":"a{b}c"})").records.size(), 1);
 
+    // A door or window whose width is no number has the width of a new one.
+    open(R"({"type":16,"s_width":"wide"}{"type":32,"s_x":100,"e_x":110,"s_width":true})");
+    ASSERT_EQ(plan().lines.size(), 2);
+    for (const Line* opening : plan().lines)
+        EXPECT_EQ(static_cast<const Symbol*>(opening)->s_width, 60);
+
     open(R"({"drawing_globals":true,"scale":0,"scaleX":0,"grid_size":0}{"type)" + A_LINE);
     EXPECT_THAT(notes, ElementsAre("1 damaged record was skipped in\nplan.velbrim"));
     EXPECT_EQ(plan().lines.at(0)->s->position(), QPointF(10, -3));
@@ -182,6 +189,17 @@ TEST_F(Drawing_Files, UnsavedWorkIsNotClosedWithoutAQuestion) {
     EXPECT_EQ(open_drawings().drawings().size(), 2);
     tap(drawing_questions().choice_panel.ok_button);
     EXPECT_EQ(open_drawings().drawings().size(), 1);
+}
+
+// The file holds what was saved, so stepping back or forward from there is work that closing would lose.
+TEST_F(Drawing_Files, AnUndoOrRedoAfterASaveIsUnsavedWork) {
+    plan().undo.add_command(Records::Made{Undo::DRAW_WALL, &add<Wall>({0, 0}, {100, 0})});
+    for (const auto replay : {&Undo::undo, &Undo::redo}) {
+        ASSERT_TRUE(quick_save(plan()));
+        ASSERT_TRUE(window_may_close());
+        ASSERT_TRUE((plan().undo.*replay)());
+        EXPECT_FALSE(plan().saved);
+    }
 }
 
 TEST_F(Drawing_Files, ACopyStandsFreeAndLeavesSnappingAsItWas) {

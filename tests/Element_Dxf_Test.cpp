@@ -58,7 +58,7 @@ TEST_F(Element_Dxf, CurvesStairsAndDimensionsWriteTheirShapes) {
 
     const auto& stairs = drawing.add<Stairs>({0, 400}, {48, 400});
     EXPECT_EQ(values(stairs, 0).count("LINE"), 4 + 1 + 2) << "outline, centre line and two treads";
-    EXPECT_NEAR(values(stairs, 20)[0].toDouble(), 400 - 50.21, 0.01);
+    EXPECT_EQ(values(stairs, 20)[0].toDouble(), 400 - 35.5) << "the stroke's outer edge is 36 from the centre line";
 
     const auto& dimension = drawing.add<Dimension_Line>({0, 600}, {100, 600});
     EXPECT_THAT(values(dimension, 0), ElementsAre("LINE", "LINE", "LINE", "INSERT", "INSERT", "TEXT"));

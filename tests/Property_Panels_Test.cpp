@@ -1,3 +1,4 @@
+#include "Actions/Drawing_Files.h"
 #include "Data/Open_Drawings.h"
 #include "Data/Undo_Records.h"
 #include "Data/elements/Circle.h"
@@ -136,7 +137,9 @@ TEST_F(Panels, EditsShowAtOnceAndAreUndoneAndRedone) {
         {open<Door>, "ANGLE", "181", "-179º"},
         {open<Window>, "X", "300", "300"},
         {open<Furniture>, "Y", "+", "1"},
+        {open<Furniture>, "X", "300", "300"}, // a symbol shows its start point, not its centre
         {open<Text>, "ANGLE", "-", "-1º"},
+        {open<Text>, "ANGLE", "270", "-90º"},
         {open<Freehand>, "X", "+", "1"},
         {open<Freehand>, "Y", "-2.5", "-2.5"},
         {open<Freehand>, "ANGLE", "+", "1º"},
@@ -186,6 +189,22 @@ TEST_F(Panels, EmptyAndOutOfRangeEntriesChangeNothing) {
     EXPECT_THAT(drawing().undo.kinds(), IsEmpty());
 }
 
+TEST_F(Panels, AStepDownEndsAtTheLeastDashAndNeverRaisesOne) {
+    const auto& line = static_cast<Dashed_Line&>(open<Dashed_Line>());
+    const double first = line.dash_size;
+    ASSERT_LT(first, 0.001);
+    edit("DASH SIZE", "-");
+    EXPECT_EQ(line.dash_size, first);
+    EXPECT_THAT(drawing().undo.kinds(), IsEmpty());
+
+    edit("DASH SIZE", ".0015");
+    edit("DASH SIZE", "-");
+    EXPECT_EQ(line.dash_size, 0.001);
+    EXPECT_EQ(editor("DASH SIZE").value.text(), "0.001");
+    drawing().undo.undo();
+    EXPECT_EQ(line.dash_size, 0.0015);
+}
+
 TEST_F(Panels, KeypadWorksInInchesAndKeepsItsNumberThroughOtherEdits) {
     const Line& wall = open<Wall>();
     hold(editor("LENGTH").minus_button);
@@ -203,6 +222,16 @@ TEST_F(Panels, KeypadWorksInInchesAndKeepsItsNumberThroughOtherEdits) {
     EXPECT_EQ(wall.wall_thickness, 29);
 }
 
+TEST_F(Panels, KeypadTakesTheUnitsOfTheDrawingOnTheScreen) {
+    Drawing& in_inches = drawing();
+    ASSERT_TRUE(Files::files->write(Folder::documents, "metric.velbrim", R"({"drawing_globals":true,"units":2})"));
+    ASSERT_TRUE(load_drawing("metric.velbrim"));
+    open_drawings().select(in_inches);
+    const Line& wall = open<Wall>();
+    edit("LENGTH", "30");
+    EXPECT_EQ(wall.length, 60);
+}
+
 TEST_F(Panels, KeypadStaysOnTheScreenFollowsTheLastHoldAndLeavesWithItsPanel) {
     open<Line>();
     hold(editor("X").plus_button);
@@ -218,6 +247,24 @@ TEST_F(Panels, KeypadStaysOnTheScreenFollowsTheLastHoldAndLeavesWithItsPanel) {
     EXPECT_EQ(keypad().value.text(), "5px");
     open<Wall>();
     EXPECT_FALSE(keypad().on_stage());
+}
+
+TEST_F(Panels, OnTextsAndPathsTheReleaseThatEndsAHoldAlsoSteps) {
+    const struct {
+        Line& (*open_panel)();
+        QString label, held;
+    } holds[] = {
+        {open<Text>, "ANGLE", "1º"},
+        {open<Freehand>, "X", "1"},
+        {open<Line>, "ANGLE", "0º"},
+    };
+    for (const auto& [open_panel, label, held] : holds) {
+        SCOPED_TRACE(label.toStdString());
+        open_panel();
+        hold(editor(label).plus_button);
+        EXPECT_TRUE(keypad().on_stage());
+        EXPECT_EQ(editor(label).value.text(), held);
+    }
 }
 
 TEST_F(Panels, UndoOfAnExtensionStepHeldAtZeroRestoresTheSize) {
@@ -243,9 +290,23 @@ TEST_F(Panels, DoorPlatesActOnceAndFollowTheKind) {
         [&](Element_Type type) { wanted.push_back(type); });
     tap_text("CHANGE TYPE");
     EXPECT_THAT(wanted, ElementsAre(Element_Type::DOOR));
-    door.change_type(Door::SLIDING);
-    Property_Panels::property_panels->show();
-    EXPECT_EQ(widgets().mid(5).join(','), "FLIP,CHANGE TYPE,DONE");
+
+    // A code from a file that is no kind's is drawn as the doorway or the fixed window, and offers what they do.
+    auto& window = static_cast<Window&>(open<Window>());
+    const std::tuple<Drawn_Symbol&, int, QString> kinds[] = {
+        {door, Door::SLIDING, "FLIP,CHANGE TYPE,DONE"},
+        {door, Door::DOORWAY, "CHANGE TYPE,DONE"},
+        {door, 7, "CHANGE TYPE,DONE"},
+        {window, Window::SINGLE_SWING_IN, "FLIP,CHANGE SWING,CHANGE TYPE,DONE"},
+        {window, Window::DOUBLE_HUNG, "FLIP,CHANGE TYPE,DONE"},
+        {window, 9, "CHANGE TYPE,DONE"},
+    };
+    for (const auto& [symbol, kind, plates] : kinds) {
+        symbol.change_type(kind);
+        symbol.select();
+        Property_Panels::property_panels->show();
+        EXPECT_EQ(widgets().mid(5).join(','), plates) << kind;
+    }
 }
 
 TEST_F(Panels, EditsWithoutARecordMarkTheDrawingUnsaved) {
@@ -290,6 +351,9 @@ TEST_F(Panels, SettingsEditorsKeepToTheirRanges) {
         {"DEFAULT WALL THICKNESS", "5", "10 mm"},
         {"DEFAULT WALL THICKNESS", "9999", "3000 mm"},
         {"DEFAULT WALL THICKNESS", "-", "2990 mm"},
+        {"DEFAULT WALL THICKNESS", "+", "2990 mm"},
+        {"DEFAULT WALL THICKNESS", "1995", "1990 mm"},
+        {"DEFAULT WALL THICKNESS", "+", "2000 mm"},
         {"DEFAULT WALL THICKNESS", "+", "2000 mm"},
     };
     for (const auto& [label, input, shown] : edits) {

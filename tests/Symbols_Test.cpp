@@ -77,6 +77,44 @@ TEST_F(Symbols, OpeningsFollowTheirWallThroughDragsReopeningAndRescaling) {
     }
 }
 
+TEST_F(Symbols, OpeningsRideTheirWallAgainWhenItsDeleteIsUndone) {
+    draw_wall({200, 600}, {600, 600});
+    Door& door = place<Door>(toolbar().door_button, {300, 601});
+    Window& window = place<Window>(toolbar().window_button, {450, 599});
+    const Line& wall = *drawing().lines[0];
+    for (const double end_y : {600, 700}) {
+        tap(QPointF(400, 600 + (end_y - 600) / 2)); // selects the wall, between its door and its window
+        ASSERT_EQ(drawing().current_element, &wall);
+        tap(toolbar().delete_button);
+        tap(toolbar().undo_button);
+        drag({600, end_y}, {600, end_y + 100});
+        for (const Symbol* opening : {static_cast<const Symbol*>(&door), static_cast<const Symbol*>(&window)}) {
+            SCOPED_TRACE(opening->name.toStdString() + " " + std::to_string(end_y));
+            EXPECT_LT(Utility::distance_from_line(opening->position(), wall.s->position(), wall.e->position()).distance,
+                      1);
+            EXPECT_EQ(opening->angle, wall.angle);
+        }
+    }
+}
+
+TEST_F(Symbols, ADoorKeepsItsRealWidthWhateverTheScaleFactor) {
+    EXPECT_EQ(place<Door>(toolbar().door_button, {300, 400}).s_width, 60);
+    drawing().rescale(2);
+    EXPECT_EQ(place<Door>(toolbar().door_button, {300, 500}).s_width, 120);
+    double_tap(centre_of(toolbar().door_button));
+    tap_text("Door 3' - 0");
+    Door& picked = place<Door>(toolbar().door_button, {300, 600});
+    EXPECT_EQ(picked.s_width, 144);
+    EXPECT_THAT(drawing().undo.kinds(), testing::Each(Undo::DRAW_DOOR));
+
+    reopen(); // at scale factor 2, as the file says
+    ASSERT_NE(open_drawings().new_drawing(), nullptr);
+    EXPECT_EQ(place<Door>(toolbar().door_button, {300, 400}).s_width, 72);
+    tap(toolbar().undo_button);
+    tap(toolbar().redo_button);
+    EXPECT_EQ(place<Door>(toolbar().door_button, {300, 500}).s_width, 72);
+}
+
 TEST_F(Symbols, ChangeTypeIsUndoneToTheDoorsOwnFormerKindAndWidth) {
     Door& door = place<Door>(toolbar().door_button, {300, 400});
     double_tap(centre_of(toolbar().door_button));
@@ -93,6 +131,46 @@ TEST_F(Symbols, ChangeTypeIsUndoneToTheDoorsOwnFormerKindAndWidth) {
     tap_text("DONE");
     tap(toolbar().undo_button);
     EXPECT_EQ(std::pair(door.sub_type, door.s_width), std::pair(int(Door::DOOR), 60.0));
+}
+
+TEST_F(Symbols, ALockedDoorSelectedWhileThePaletteIsOpenKeepsItsKind) {
+    const Door& door = place<Door>(toolbar().door_button, {300, 400});
+    Door& locked = place<Door>(toolbar().door_button, {600, 690}); // below the palette
+    locked.select();
+    tap(toolbar().lock_button);
+
+    double_tap({330, 430});
+    tap_text("CHANGE TYPE");
+    tap({630, 720});
+    ASSERT_EQ(drawing().current_element, &locked);
+    tap_text("Sliding Door 3' - 0");
+    EXPECT_EQ(locked.sub_type, Door::DOOR);
+    EXPECT_EQ(door.sub_type, Door::DOOR);
+    EXPECT_EQ(drawing().undo.kinds().size(), 2);
+    EXPECT_EQ(app().current_mode, Mode::SELECT);
+}
+
+TEST_F(Symbols, TheSymbolToolPlacesTheKindLastPickedOrSelected) {
+    double_tap(centre_of(toolbar().furniture_button));
+    tap_text("Kitchen");
+    tap_text("Washer");
+    tap(QPointF(300, 600));
+    EXPECT_EQ(last<Furniture>().sub_type, Catalogue::WASHER);
+    double_tap(centre_of(toolbar().furniture_button));
+    tap_text("Bathroom");
+    tap_text("Toilet");
+    tap(QPointF(500, 600));
+    EXPECT_EQ(place<Furniture>(toolbar().furniture_button, {600, 600}).sub_type, Catalogue::TOILET);
+
+    tap(QPointF(310, 610)); // selects the first washer
+    EXPECT_EQ(place<Furniture>(toolbar().furniture_button, {700, 600}).sub_type, Catalogue::WASHER);
+    double_tap({710, 610});
+    tap_text("CHANGE TYPE"); // opens where the palette was left, on the Bathroom tab
+    tap_text("Kitchen");
+    tap_text("Dryer");
+    EXPECT_EQ(last<Furniture>().sub_type, Catalogue::DRYER);
+    tap_text("DONE");
+    EXPECT_EQ(place<Furniture>(toolbar().furniture_button, {300, 700}).sub_type, Catalogue::DRYER);
 }
 
 TEST_F(Symbols, ASwitchLosesItsMarkWithItsKindAndKeepsItsSpanInFiles) {

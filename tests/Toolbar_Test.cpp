@@ -69,8 +69,8 @@ TEST_F(Toolbar, LockIconFollowsTheSelectionAndLockingIsAnUnsavedChange) {
 }
 
 TEST_F(Toolbar, CopyNeedsASelection) {
-    for (Button* button : std::initializer_list<Button*>{&toolbar().lock_button, &toolbar().copy_button,
-                                                         &toolbar().delete_button})
+    for (Button* button :
+         std::initializer_list<Button*>{&toolbar().lock_button, &toolbar().copy_button, &toolbar().delete_button})
         tap(*button);
     EXPECT_TRUE(sounds.empty());
     add_selected_line();

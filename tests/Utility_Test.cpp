@@ -28,11 +28,16 @@ TEST(Utility, TheSnapperPullsOnlyNearAxesAndDiagonals) {
 }
 
 TEST(Utility, LengthsAndAreasReadInTheDrawingsUnits) {
-    const std::tuple<double, Measure, const char*> lengths[] = {
-        {300, {FEET_INCHES, 1}, "12' - 6.0\""}, {600, {FEET_INCHES, 2}, "12' - 6.00\""},
-        {-30, {FEET_INCHES, 1}, "-1' - 3.0\""}, {47.92, {FEET_INCHES, 1}, "1' - 12.0\""},
-        {300, {INCHES, 1}, "150.0\""},          {300, {METERS, 1}, "3.00 m"},
-        {300, {CENTIMETERS, 1}, "3000 mm"}};
+    const std::tuple<double, Measure, const char*> lengths[] = {{300, {FEET_INCHES, 1}, "12' - 6.0\""},
+                                                                {600, {FEET_INCHES, 2}, "12' - 6.00\""},
+                                                                {-30, {FEET_INCHES, 1}, "-1' - 3.0\""},
+                                                                {47.92, {FEET_INCHES, 1}, "2' - 0.0\""},
+                                                                {-10, {FEET_INCHES, 1}, "-0' - 5.0\""},
+                                                                {-0.04, {FEET_INCHES, 1}, "0' - 0.0\""},
+                                                                {287.99, {FEET_INCHES, 2}, "6' - 0.00\""},
+                                                                {300, {INCHES, 1}, "150.0\""},
+                                                                {300, {METERS, 1}, "3.00 m"},
+                                                                {300, {CENTIMETERS, 1}, "3000 mm"}};
     for (const auto& [length, measure, text] : lengths)
         EXPECT_EQ(length_to_units(length, measure.SCALE, measure), text);
 

@@ -5,12 +5,17 @@
 #include "Actions/Touch_Handler.h"
 #include "Actions/Zoom.h"
 #include "Data/Open_Drawings.h"
+#include "Data/elements/Circle.h"
+#include "Data/elements/Dimension_Line.h"
 #include "Data/elements/Freehand.h"
 #include "Data/elements/Text.h"
+#include "Interface/prefs/Standard_Setup.h"
 
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
 
 namespace {
 
@@ -109,6 +114,44 @@ TEST_F(Drafting, EveryModeMakesItsKindWithOneRecordEvenAfterAnOpeningPause) {
     }
 }
 
+TEST_F(Drafting, TheReadOutNamesWhatTheStrokeMeasures) {
+    const struct {
+        Mode mode;
+        const char* text;
+    } cases[] = {
+        {Mode::DRAW_CIRCLE, "Radius\t2' - 1.0\"\nAngle\t53º"},
+        {Mode::DRAW_QUARTER_ARC, "Length\t2' - 1.0\"\nAngle\t53º"},
+        {Mode::DRAW_STAIRS, "Length\t2' - 1.0\"\nAngle\t53º"},
+        {Mode::DRAW_FREEHAND, ""},
+        {Mode::DRAW_FREESHAPE, ""},
+    };
+    for (const auto& [mode, text] : cases) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        feedback.clear();
+        begin(mode, {0, 0});
+        move(at({30, 40}));
+        EXPECT_EQ(feedback, text);
+        release();
+    }
+    EXPECT_EQ(dynamic_cast<Circle&>(line(0)).rad(), 50);
+}
+
+TEST_F(Drafting, PressesInTheModesWithoutAStrokeOnlyShowTheGrid) {
+    walls({{0, 0}, {200, 0}});
+    for (const Mode mode : {Mode::ZOOM, Mode::PREFS_MODE, Mode::RECORD_AUDIO, Mode::SUB_SHELF, Mode::TAKE_PHOTO}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        begin(mode, {100, 0});
+        move(at({130, 50}));
+        EXPECT_TRUE(Grid::grid->on_stage());
+        release();
+        EXPECT_FALSE(Grid::grid->on_stage());
+        EXPECT_EQ(app().current_mode, mode == Mode::TAKE_PHOTO ? Mode::SELECT : mode);
+    }
+    EXPECT_EQ(ends(0), QLineF(0, 0, 200, 0));
+    EXPECT_EQ(plan().position(), prefs().screen_centre());
+    EXPECT_THAT(records(), ElementsAre(Undo::DRAW_WALL));
+}
+
 TEST_F(Drafting, AStrokeOfNoLengthMakesNothing) {
     for (const Mode mode : {Mode::DRAW_WALL, Mode::DRAW_SQUARE, Mode::DRAW_FREEHAND, Mode::DRAW_FREESHAPE})
         stroke(mode, {{10, 10}});
@@ -144,6 +187,11 @@ TEST_F(Drafting, ABoxSharesItsCornersAndSkipsSidesThatStandAlready) {
     EXPECT_EQ(plan().points.size(), 6);
     stroke(Mode::DRAW_SQUARE, {{-100, 0}, {-100, 50}});
     EXPECT_EQ(plan().lines.size(), 8);
+
+    stroke(Mode::DRAW_SQUARE_WALL, {{400, 120}, {240, 0}});
+    EXPECT_EQ(plan().lines.size(), 8);
+    EXPECT_EQ(records().back(), Undo::DRAW_SQUARE_WALL);
+    EXPECT_EQ(plan().current_element, nullptr) << "a stroke lets go of the selection, even one that adds nothing";
 }
 
 TEST_F(Drafting, AnAreaStrokeLeavesOnlyItsLabel) {
@@ -168,6 +216,7 @@ TEST_F(Drafting, APauseSplitsAFreehandStrokeButMakesACornerOfAFreeShape) {
     }
     release();
     ASSERT_EQ(plan().lines.size(), 2);
+    EXPECT_EQ(plan().current_element, &line(1));
     EXPECT_THAT(points(0), ElementsAre(a, b, b));
     EXPECT_THAT(points(1), ElementsAre(b, c, c));
 
@@ -221,6 +270,27 @@ TEST_F(Drafting, AWallShrunkToNothingDoesNotSplitItsCorner) {
     EXPECT_THAT(plan().points, IsEmpty());
 }
 
+// Only a double tap makes a line's end ride on the element that it was drawn onto.
+TEST_F(Drafting, ANewEndLandsOnABodyWithoutRidingOnItAndJoinsAnEndAudibly) {
+    walls({{0, 0}, {200, 100}});
+    walls({{98, 152}, {98, 52}});
+    const A_Point& end = *line(1).e;
+    const QPointF landed = end.position();
+    EXPECT_LT(Utility::distance_from_line(landed, {0, 0}, {200, 100}).distance, 1e-9);
+    EXPECT_EQ(end.angle, line(0).angle);
+    EXPECT_EQ(end.registered_on, nullptr);
+    pull({60, 30}, {60, 80});
+    EXPECT_EQ(ends(0), QLineF(0, 50, 200, 150));
+    EXPECT_EQ(end.position(), landed);
+    EXPECT_THAT(sounds, Not(Contains(Sounds::snap)));
+
+    walls({{300, 250}, {203, 152}});
+    EXPECT_EQ(line(2).e, line(0).e);
+    EXPECT_THAT(sounds, IsSupersetOf({Sounds::snap, Sounds::merge}));
+    EXPECT_THAT(records(),
+                ElementsAre(Undo::DRAW_WALL, Undo::DRAW_WALL, Undo::MOVE_LINE, Undo::HARD_MERGE, Undo::DRAW_WALL));
+}
+
 TEST_F(Drafting, ATapSelectsAndRecordsNothing) {
     walls({{0, 0}, {200, 0}});
     line(0).e->move_to({200.5, 0.5});
@@ -239,6 +309,50 @@ TEST_F(Drafting, ADoubleTapPartsACornerAndJoinsItAgain) {
     double_tap(at({200, 0}));
     EXPECT_EQ(line(0).e, line(1).s);
     EXPECT_EQ(records().size(), 5);
+}
+
+TEST_F(Drafting, FlippingADimensionLeavesTheCornerItSharesWithAWall) {
+    walls({{0, 0}, {200, 0}});
+    stroke(Mode::DRAW_DIMENSION_LINE, {{260, 0}, {260, 100}});
+    auto& dimension = static_cast<Dimension_Line&>(line(1));
+    pull({260, 0}, {200, 0});
+    ASSERT_EQ(dimension.s, line(0).e);
+    const QPointF outer_end = dimension.e_extension->position();
+
+    dimension.select();
+    app().panel_wanted.emit();
+    tap_text("FLIP");
+    EXPECT_EQ(ends(0), QLineF(0, 0, 200, 0));
+    EXPECT_EQ(ends(1), QLineF(260, 100, 200, 0));
+    EXPECT_EQ(dimension.e, line(0).e);
+    EXPECT_LT(Utility::distance(dimension.s_extension->position(), QPointF(520, 200) - outer_end), 0.01)
+        << "the extension keeps its length at its point and crosses to the other side";
+
+    plan().undo.undo();
+    EXPECT_EQ(ends(1), QLineF(200, 0, 260, 100));
+    EXPECT_EQ(dimension.e_extension->position(), outer_end);
+    EXPECT_EQ(ends(0), QLineF(0, 0, 200, 0));
+}
+
+TEST_F(Drafting, UndoingADeleteJoinsTheCornerAgainAndTakesTheDoorBackOn) {
+    walls({{-200, 0}, {200, 0}, {200, 200}});
+    stroke(Mode::DRAW_DOOR, {{-100, 2}});
+    Line &first = line(0), &second = line(1), &door = line(2);
+    ASSERT_EQ(door.s->registered_on, &first);
+    for (int round = 0; round < 2; ++round) {
+        first.select();
+        tap(toolbar().delete_button);
+        ASSERT_TRUE(first.is_deleted());
+        tap(toolbar().undo_button);
+        EXPECT_EQ(first.e, second.s) << round;
+        EXPECT_TRUE(first.e->hard_merged);
+        EXPECT_EQ(door.s->registered_on, &first) << round;
+        EXPECT_TRUE(door.s->soft_merged);
+    }
+    pull({200, 0}, {200, -60});
+    EXPECT_EQ(QLineF(first.s->position(), first.e->position()), QLineF(-200, 0, 200, -60));
+    EXPECT_EQ(second.s->position(), QPointF(200, -60));
+    EXPECT_LT(Utility::distance_from_line(door.s->position(), first.s->position(), first.e->position()).distance, 0.01);
 }
 
 TEST_F(Drafting, WallsThatRideOnEachOtherInAPinwheelSettle) {
@@ -350,7 +464,7 @@ TEST_F(Drafting, ZoomKeepsToItsLadderAndLimitsAndADoubleTapResetsIt) {
     EXPECT_EQ(feedback, "Scale = 1.00\nDrawing centered");
 }
 
-TEST_F(Drafting, ReCentringShiftsASharedCornerOnceAndCanBeUndone) {
+TEST_F(Drafting, ReCentringKeepsTheContentOnTheScreenAtAnyZoomAndCanBeUndone) {
     walls({{0, 0}, {200, 0}, {200, 150}});
     stroke(Mode::DRAW_FREEHAND, {{-90, 50}, {-50, 70}});
     pull({-200, -200}, {-170, -180});
@@ -359,6 +473,14 @@ TEST_F(Drafting, ReCentringShiftsASharedCornerOnceAndCanBeUndone) {
     EXPECT_EQ(plan().position(), prefs().screen_centre());
     EXPECT_EQ(ends(1), QLineF(230, 20, 230, 170));
     EXPECT_EQ(line(2).position(), QPointF(-60, 70));
+    plan().undo.undo();
+    EXPECT_EQ(ends(0), QLineF(0, 0, 200, 0));
+
+    Zoom::zoom_by(2);
+    pull({-100, 100}, {-85, 110});
+    const QPointF corner = at(line(0).e->position());
+    Zoom::re_center();
+    EXPECT_EQ(at(line(0).e->position()), corner) << "the page moves under the content";
     plan().undo.undo();
     EXPECT_EQ(ends(0), QLineF(0, 0, 200, 0));
 }

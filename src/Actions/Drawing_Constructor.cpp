@@ -2,18 +2,21 @@
 
 #include "Actions/Record_Reader.h"
 #include "Data/Drawing.h"
+#include "Data/elements/Audio.h"
 #include "Data/elements/Circle.h"
 #include "Data/elements/Custom_Symbol.h"
 #include "Data/elements/Dashed_Line.h"
 #include "Data/elements/Dimension_Line.h"
 #include "Data/elements/Door.h"
 #include "Data/elements/Furniture.h"
+#include "Data/elements/Photo.h"
 #include "Data/elements/Quarter_Arc.h"
 #include "Data/elements/Stairs.h"
 #include "Data/elements/Text.h"
 #include "Data/elements/Wall.h"
 #include "Data/elements/Window.h"
 #include "Platform/Numbers.h"
+#include "Platform/media/Deflate.h"
 
 #include <QScopedValueRollback>
 
@@ -133,7 +136,7 @@ double opening_width(Record record) {
 }
 
 Line& door(Drawing& drawing, Record record) {
-    prefs().default_door_width = opening_width(record);
+    prefs().default_door_width = opening_width(record) / drawing.SCALE;
     return with_gap(drawn_symbol<Door>(drawing, record), record);
 }
 
@@ -167,6 +170,38 @@ Line& text_label(Drawing& drawing, Record record) {
     return label;
 }
 
+/// A blank icon where the stored one cannot be read, so that the note and its media file's name survive.
+QImage stored_icon(Record record) {
+    QByteArray bytes;
+    for (const QJsonValue value : record["icon_arr"].toArray())
+        bytes.append(static_cast<char>(value.toInt() & 0xFF));
+    const auto png = Deflate::inflate(bytes);
+    QImage icon = png ? decode_picture(*png) : QImage();
+    if (icon.isNull()) {
+        icon = QImage(Photo::BLANK_ICON, QImage::Format_RGB32);
+        icon.fill(Qt::white);
+    }
+    return icon;
+}
+
+Line& photo(Drawing& drawing, Record record) {
+    auto& note = drawing.make<Photo>();
+    init_at_ends(note, record);
+    note.orientation = record["orientation"].toString();
+    note.photo_file_name = record["photo_file_name"].toString(QString());
+    note.is_saved_to_camera_roll = record["is_saved_to_camera_roll"].toBool();
+    note.init_photo(stored_icon(record), true);
+    return note;
+}
+
+Line& audio(Drawing& drawing, Record record) {
+    auto& note = drawing.make<Audio>();
+    init_at_ends(note, record);
+    // Without a name of its own the note plays nothing, but neither does it count as unstored.
+    note.init_audio(std::nullopt, record["audio_file_name"].toString());
+    return note;
+}
+
 /// A builder sets the element up and reads the keys of its kind; `build` reads those that all kinds share.
 struct Kind {
     Element_Type type;
@@ -187,6 +222,8 @@ constexpr Kind KINDS[] = {
     {Element_Type::WINDOW, window},
     {Element_Type::FURNITURE, furniture},
     {Element_Type::TEXT, text_label},
+    {Element_Type::PHOTO, photo},
+    {Element_Type::AUDIO, audio},
 };
 
 } // namespace

@@ -27,7 +27,17 @@ QByteArray digest(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
+/// Stores the pictures and recordings that are not stored yet, so that their records can name their files.
+bool store_media(Drawing& drawing) {
+    return std::ranges::all_of(drawing.lines, &Line::store_media);
+}
+
 bool write_file(Drawing& drawing, Notes notes) {
+    if (notes == Notes::all && !store_media(drawing)) {
+        drawing.saved = false;
+        app().note.emit("A photo or recording could not be stored, so nothing was saved as\n" + drawing.name);
+        return false;
+    }
     const QByteArray bytes = text_of(drawing, notes).toUtf8();
     if (!Files::files->write(Folder::documents, drawing.name, bytes)) {
         drawing.saved = false;
@@ -122,7 +132,14 @@ bool load_remote_drawing(const QString& file_name, const QString& load_string) {
     return true;
 }
 
-bool clone_drawing(const Drawing& source) {
+bool clone_drawing(Drawing& source) {
+    // Refused before any media is stored, which is the slow part.
+    if (open_drawings().full())
+        return open_drawings().new_drawing() != nullptr;
+    if (!store_media(source)) {
+        app().note.emit("A photo or recording could not be stored, so the drawing was not copied.");
+        return false;
+    }
     Drawing* copy = open_drawings().new_drawing();
     if (!copy)
         return false;
@@ -135,9 +152,16 @@ bool clone_drawing(const Drawing& source) {
 }
 
 bool clone_current_element(int offset) {
-    const auto* source = dynamic_cast<const Line*>(Drawing::current_drawing->current_element);
+    auto* source = dynamic_cast<Line*>(Drawing::current_drawing->current_element);
+    if (!source)
+        return false;
+    // The copy shares the source's media file.
+    if (!source->store_media()) {
+        app().note.emit("The note's media could not be stored, so it was not copied.");
+        return false;
+    }
     const int step = cut(offset * app().root.scale_x());
-    return source && copy_element(source->record(), {step, step});
+    return copy_element(source->record(), {step, step});
 }
 
 Line* clone_element(const QJsonObject& record) {

@@ -7,7 +7,8 @@
 class Drawing;
 class Line;
 
-/// The header record, then the record of every element, with nothing between them.
+/// The header record, then the record of every element, with nothing between them. A note whose media is not
+/// stored yet is written without its file's name.
 QString drawing_text(const Drawing& drawing);
 
 /// Writes the file of the drawing's name, replacing any other, and tells the user how it went.
@@ -21,8 +22,9 @@ bool quick_save(Drawing& drawing);
 bool load_drawing(const QString& file_name);
 bool load_remote_drawing(const QString& file_name, const QString& load_string);
 
-/// Opens a copy under a new default name as the current drawing.
-bool clone_drawing(const Drawing& source);
+/// Opens a copy under a new default name as the current drawing. The source's unstored media is stored first, so
+/// that both share the files.
+bool clone_drawing(Drawing& source);
 
 /// Copies the selected element `offset` logical pixels to the right and down. An end point is not copied.
 bool clone_current_element(int offset);

@@ -35,6 +35,11 @@ bool or_null(const QJsonValue& value) {
     return value.isNull() || check(value);
 }
 
+/// A width that is no number at all leaves the element its kind's own width; only an absurd number is damage.
+bool width(const QJsonValue& value) {
+    return !value.isDouble() || extent(value);
+}
+
 bool extents(const QJsonValue& value) {
     const QJsonArray list = value.toArray();
     return value.isArray() && std::all_of(list.begin(), list.end(), extent);
@@ -52,13 +57,15 @@ const Checks HEADER_KEYS = by_key({{number, {"x", "y", "scale", "units", "pause_
 
 const Checks ELEMENT_KEYS = by_key({
     {text, {"name", "s_snapped_to_element_name", "e_snapped_to_element_name", "text", "font_align", "symbol_desc"}},
+    {text, {"orientation", "photo_file_name", "audio_file_name"}},
+    {flag, {"is_saved_to_camera_roll"}},
     {flag, {"s_hard_merged", "e_hard_merged", "s_soft_merged", "e_soft_merged", "locked"}},
     {flag, {"has_s_arrow", "has_e_arrow"}},
     {number, {"type", "sub_type", "is_flipped", "is_mirrored"}},
     {number, {"angle", "rotation", "sub_rotation", "shape_rotation", "hit_area_rotation"}},
     {extent, {"s_x", "s_y", "e_x", "e_y", "x", "y", "shape_x", "shape_y", "hit_area_x", "hit_area_y"}},
     {extent, {"line_width", "wall_thickness", "dash_size", "s_extension_size", "e_extension_size", "font_size"}},
-    {or_null<extent>, {"s_width"}},
+    {width, {"s_width"}},
     {or_null<within<-1, 1>>, {"s_snapped_to_position", "e_snapped_to_position"}},
     {within<0, 2>, {"label_status"}},
     {within<0, 4>, {"creation_scale"}},

@@ -190,19 +190,24 @@ void Temp_Line::commit() {
     guide_shape.remove_from_parent();
     Snap::clear_snap();
     Grid::grid->hide();
-    if (!mouse_moved) {
+    // A stroke that ends where it began changes nothing, not even the selection.
+    if (!drew_nothing()) {
         if (Element* selection = document().current_element)
             selection->de_select();
-    } else if (is_free())
-        make_path();
-    else if (cut(s) != cut(e))
-        maker_of(current_mode)(s, e);
+        if (mouse_moved)
+            is_free() ? make_path() : maker_of(current_mode)(s, e);
+    }
     Merge::clean_merge_flags(document());
 }
 
+bool Temp_Line::drew_nothing() const {
+    if (!mouse_moved)
+        return false;
+    // A freehand stroke that went still after a pause draws nothing more.
+    return is_free() ? current_mode == Mode::DRAW_FREEHAND && path_.size() == 1 : cut(s) == cut(e);
+}
+
 void Temp_Line::make_path() {
-    if (current_mode == Mode::DRAW_FREEHAND && path_.size() == 1)
-        return; // nothing was drawn since the pause
     const QPointF last = path_.back().point;
     path_.push_back({Draw_Path::WIDE_MOVE_TO, {}, last});
     Freehand& free = document().add<Freehand>({}, {});

@@ -28,6 +28,8 @@ private:
     void on_pause();
     void begin_path(QPointF point);
     void extend_path(QPointF point);
+    /// The stroke moved, but not so as to make anything.
+    bool drew_nothing() const;
     void commit();
     void make_path();
 

@@ -51,7 +51,7 @@ void shift_content(Drawing& drawing, QPointF shift) {
 struct Re_Centered {
     static constexpr auto kind = Undo::RE_CENTER;
     Drawing* drawing;
-    QPointF shift;
+    QPointF shift; ///< drawing units
     void undo() const { centre_page(), shift_content(*drawing, -shift); }
     void redo() const { centre_page(), shift_content(*drawing, shift); }
 };
@@ -93,7 +93,9 @@ void Zoom::on_reset_tick() {
 
 void Zoom::re_center() {
     Drawing& drawing = *Drawing::current_drawing;
-    const Re_Centered record{&drawing, drawing.position() - prefs().screen_centre()};
+    // The page moves by so many screen pixels, and the content by as many drawing units as that is at this zoom, so
+    // that it keeps its place on the screen.
+    const Re_Centered record{&drawing, (drawing.position() - prefs().screen_centre()) / drawing.scale_x()};
     if (record.shift.isNull())
         return;
     record.redo();

@@ -49,9 +49,11 @@ void M_Point::carry_riders() {
     }
 }
 
-void M_Point::delete_all_m_points() {
-    for (const Rider& rider : std::exchange(riders_, {})) {
+std::vector<M_Point::Rider> M_Point::delete_all_m_points() {
+    std::vector<Rider> released = std::exchange(riders_, {});
+    for (const Rider& rider : released) {
         rider.point->registered_on = nullptr;
         rider.point->soft_merged = false;
     }
+    return released;
 }

@@ -8,6 +8,11 @@ class Line;
 
 class M_Point {
 public:
+    struct Rider {
+        A_Point* point;
+        double position;
+    };
+
     explicit M_Point(Line& line) : line_(line) {}
 
     /// Takes `point` out of the registry that holds it; answers whether one did.
@@ -17,14 +22,10 @@ public:
     void add_m_point(A_Point& point, double position);
     /// Moves every registered point to its place on the element, and so on for what rides on their elements.
     void redraw_m_points();
-    void delete_all_m_points();
+    /// Answers the riders that it let go.
+    std::vector<Rider> delete_all_m_points();
 
 private:
-    struct Rider {
-        A_Point* point;
-        double position;
-    };
-
     void carry_riders();
 
     Line& line_;

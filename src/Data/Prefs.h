@@ -72,7 +72,7 @@ struct Prefs {
     bool HAS_E_ARROW = false;
     double DASHED_LINE_SCALE = 0.01;
     int default_door_type = 0, default_window_type = 0, default_furniture_type = 0;
-    double default_door_width = 0;   ///< drawing units; 0 while none was chosen
+    double default_door_width = 0;   ///< drawing units at scale factor 1; 0 while none was chosen
     double default_window_width = 0; ///< drawing units at scale factor 1; 0 while no file gave one
 
     QPointF screen_centre() const { return {SCREEN_WIDTH * 0.5, SCREEN_HEIGHT * 0.5}; }

@@ -65,9 +65,14 @@ double pixels_per_unit(Unit_System units) {
 QString length_to_units(double length, int scale, Measure measure) {
     const double value = length / pixels_per_unit(measure.units) / scale;
     switch (measure.units) {
-    case Unit_System::FEET_INCHES:
-        return QString::number(cut(value / 12)) + "' - " + fixed_text(std::abs(std::fmod(value, 12)), measure.SCALE) +
-               '"';
+    case Unit_System::FEET_INCHES: {
+        // Rounded as a whole before it is split, so that the inches never read 12, and signed as a whole, so that a
+        // length short of a foot keeps its sign.
+        const double inches = std::abs(fixed_text(value, measure.SCALE).toDouble());
+        const double feet = std::floor(inches / 12);
+        return (value < 0 && inches > 0 ? "-" : "") + QString::number(feet, 'f', 0) + "' - " +
+               fixed_text(inches - 12 * feet, measure.SCALE) + '"';
+    }
     case Unit_System::INCHES:
         return fixed_text(value, measure.SCALE) + '"';
     case Unit_System::METERS:

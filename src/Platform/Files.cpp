@@ -50,7 +50,17 @@ bool Files::rename(Folder folder, const QString& name, const QString& new_name) 
 }
 
 QString Files::path(Folder folder) const {
-    return folder == Folder::documents ? locations_.documents
-           : folder == Folder::storage ? locations_.storage
-                                       : locations_.pictures;
+    switch (folder) {
+    case Folder::documents:
+        return locations_.documents;
+    case Folder::storage:
+        return locations_.storage;
+    case Folder::pictures:
+        return locations_.pictures;
+    case Folder::exports:
+        return locations_.documents.isEmpty() ? QString() : locations_.documents + "/Exports";
+    case Folder::server_files:
+        return locations_.storage.isEmpty() ? QString() : locations_.storage + "/server";
+    }
+    return {};
 }

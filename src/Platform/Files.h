@@ -8,7 +8,8 @@
 
 #include <optional>
 
-enum class Folder { documents, storage, pictures };
+/// `exports` lies in the documents folder, `server_files` in private storage.
+enum class Folder { documents, storage, pictures, exports, server_files };
 
 class Files {
 public:
@@ -23,6 +24,8 @@ public:
 
     static bool is_file_name(const QString& name);
 
+    /// Whether the device has the folder at all; a desktop without a picture library has no `pictures`.
+    bool available(Folder folder) const { return !path(folder).isEmpty(); }
     bool exists(Folder folder, const QString& name) const;
     std::optional<QByteArray> read(Folder folder, const QString& name) const;
     /// Atomic: whatever happens, the file holds the old bytes or the new ones.
@@ -32,6 +35,8 @@ public:
     [[nodiscard]] bool remove(Folder folder, const QString& name);
     /// Replaces a file of the new name.
     [[nodiscard]] bool rename(Folder folder, const QString& name, const QString& new_name);
+    /// For a dialog that opens in the folder, or for showing it to the user.
+    QString folder_path(Folder folder) const { return path(folder); }
 
 private:
     QString path(Folder folder) const;

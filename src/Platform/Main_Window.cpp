@@ -28,6 +28,7 @@ Main_Window::Main_Window() {
     connect(&alarm_, &QTimer::timeout, this, [this] { deliver([] {}); });
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &Main_Window::before_sleep);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &Main_Window::state_changed);
     on_quitting_ = Stage::stage->quitting.connect([this] {
         quitting_ = true;
         close();
@@ -64,6 +65,16 @@ void Main_Window::before_sleep() {
 std::optional<Milliseconds> Main_Window::next_due() const {
     const auto wait = Clock::clock->time_to_next();
     return wait ? std::optional(Clock::clock->now() + *wait) : std::nullopt;
+}
+
+/// Only a return from the background counts: on a desktop, a change of focus between windows is no activation.
+void Main_Window::state_changed(Qt::ApplicationState state) {
+    const bool was_away = std::exchange(away_, state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended);
+    if (was_away && state == Qt::ApplicationActive)
+        deliver([] {
+            Stage::stage->activated.emit();
+            Clock::clock->end_event();
+        });
 }
 
 void Main_Window::paintEvent(QPaintEvent* event) {

@@ -38,6 +38,7 @@ private:
     void deliver(const std::function<void()>& action);
     void refresh();
     void before_sleep();
+    void state_changed(Qt::ApplicationState state);
     std::optional<Milliseconds> next_due() const;
 
     void press(QPointF at, bool second_tap);
@@ -54,6 +55,7 @@ private:
     std::optional<Milliseconds> alarm_due_; ///< by the clock
     Connection on_quitting_;
     bool announced_ = false, quitting_ = false;
+    bool away_ = false; ///< the application is in the background
 
     bool down_ = false, second_tap_ = false;
     std::optional<int> finger_; ///< the one that acts as the pointer

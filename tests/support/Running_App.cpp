@@ -35,12 +35,20 @@ void Running_App::restart(const Device& device, QSize size) {
 }
 
 void Running_App::launch(const Device& device) {
-    velbrim_.emplace(Environment{device, locations(), sound_output_});
+    web.calls.clear();
+    Web& server = stand_in_ ? static_cast<Web&>(*stand_in_) : web;
+    velbrim_.emplace(Environment{device, locations(), sound_output_, server, devices});
     sounds.clear();
     notes.clear();
     feedback.clear();
     app().note.listen([this](const QString& text) { notes << text; });
     app().feedback.listen([this](const QString& text) { feedback = text; });
+}
+
+void Running_App::use_stand_in(const QUrl& store) {
+    stand_in_.reset();
+    stand_in_.emplace([this](const QUrl& url) { opened << url; }, store);
+    restart();
 }
 
 Files::Locations Running_App::locations() const {

@@ -3,7 +3,10 @@
 
 #include "Data/Sounds.h"
 #include "Platform/display/Text_Node.h"
+#include "Platform/network/Stand_In_Web.h"
 #include "Velbrim_Ulvo.h"
+#include "support/Scripted_Media.h"
+#include "support/Scripted_Web.h"
 
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
@@ -43,9 +46,21 @@ protected:
     static Color pixel(QPointF at);
     static void screenshot(const QString& path);
 
+    Scripted_Camera camera;
+    Scripted_Microphone microphone;
+    Scripted_Samples output;
+    Scripted_Library picture_library;
+    /// What the next run has; a test may take a device away before it restarts.
+    Media_Devices devices{&camera, &microphone, &output, &picture_library};
+
     std::vector<Sounds> sounds; ///< heard in this run
     QStringList notes;          ///< announced for the message box in this run
     QString feedback;           ///< last announced for the read-out
+    Scripted_Web web;           ///< what this run asked of the server
+    QList<QUrl> opened;         ///< folders and pages that the stand-in showed, through all runs
+
+    /// From now on each run is answered by the stand-in inside the program, not by `web`; then restarts.
+    void use_stand_in(const QUrl& store = {});
 
 private:
     struct Scripted_Output : Sound_Output {
@@ -57,5 +72,6 @@ private:
     Scripted_Output sound_output_{sounds};
     QTemporaryDir folder_;
     QPointF pointer_;
+    std::optional<Stand_In_Web> stand_in_; ///< outlives the run it answers
     std::optional<Velbrim_Ulvo> velbrim_;
 };

@@ -1,16 +1,14 @@
 #include "Data/elements/Door.h"
 
 void Door::type_init() {
-    if (prefs().default_door_width == 0)
-        prefs().default_door_width = USUAL_WIDTH * scale;
-    s_width = prefs().default_door_width;
+    s_width = (prefs().default_door_width == 0 ? USUAL_WIDTH : prefs().default_door_width) * scale;
     sub_type = prefs().default_door_type;
     set_identity(Element_Type::DOOR, numbered("Door_"));
     settle_on_host();
 }
 
 void Door::make_default() const {
-    prefs().default_door_width = s_width;
+    prefs().default_door_width = s_width / scale;
     prefs().default_door_type = sub_type;
 }
 

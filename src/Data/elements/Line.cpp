@@ -177,10 +177,10 @@ void Line::adjust_length(double new_length, bool start) {
         moved.move_to(place);
 }
 
+// The ends change roles rather than places: an end shared with another element stays where that element has it.
 void Line::flip() {
-    const QPointF start = s->position();
-    s->set_position(e->position());
-    e->set_position(start);
+    std::swap(s, e);
+    std::swap(s_end_, e_end_);
     draw();
 }
 
@@ -196,7 +196,13 @@ void Line::delete_element() {
         return;
     de_select();
     hit_area.hide_guide();
-    m_points.delete_all_m_points();
+    parted_ = {.corners = {}, .riders = m_points.delete_all_m_points()};
+    for (A_Point* end : {s, e})
+        if (end->users.size() > 1) {
+            auto& [point, ends] = parted_.corners.emplace_back(Parted::Corner{end, {}});
+            for (Line* user : point->users)
+                ends.emplace_back(user, user->s == point ? &Line::s : &Line::e);
+        }
     s->merge.unmerge();
     e->merge.unmerge();
     s->soft_delete();
@@ -217,7 +223,22 @@ void Line::un_delete_element() {
     s->soft_un_delete();
     e->soft_un_delete();
     type_un_delete_element();
+    join_what_the_delete_parted();
     select();
+}
+
+// Everything done after the delete has been undone by now, so each part stands where the delete left it.
+void Line::join_what_the_delete_parted() {
+    for (const auto& [point, ends] : std::exchange(parted_.corners, {})) {
+        std::vector<A_Point*> partners;
+        for (const auto& [user, end] : ends)
+            if (!user->is_deleted())
+                partners.push_back(user->*end);
+        point->merge.hard_merge_with(partners);
+    }
+    for (const auto& [point, position] : std::exchange(parted_.riders, {}))
+        if (!point->registered_on && point->snapped_to_element == this)
+            m_points.add_m_point(*point, position);
 }
 
 QJsonObject Line::record() const {

@@ -38,6 +38,7 @@ public:
 
     /// Soft, so that undo can bring the element back.
     void delete_element();
+    /// Shares its corners and carries its riders again, as before the delete.
     void un_delete_element();
     bool is_deleted() const { return parent() == nullptr; }
     std::vector<Line*> elements_to_delete() override { return {this}; }
@@ -50,6 +51,8 @@ public:
     QString get_json_object() const;
     /// Whether writing the record must first store a picture or a recording.
     virtual bool has_unsaved_media() const { return false; }
+    /// Stores that picture or recording, where there is one to store. False if it could not be written.
+    virtual bool store_media() { return true; }
     virtual QString block_dxf() { return {}; }
     virtual QString paint_dxf() const;
     static QString arrowhead_block();
@@ -121,7 +124,18 @@ private:
         Connection on_move, on_move_done;
     };
 
+    /// What a delete took apart, so that undoing the delete can join it again.
+    struct Parted {
+        struct Corner {
+            A_Point* point; ///< the shared one
+            std::vector<std::pair<Line*, A_Point * Line::*>> ends;
+        };
+        std::vector<Corner> corners;
+        std::vector<M_Point::Rider> riders;
+    };
+
     void attach(End& end, A_Point& point);
+    void join_what_the_delete_parted();
     void set_locked(bool locked);
     double arrow_scale() const { return 1 + 0.3 * line_width; }
     QString label_text() const;
@@ -129,5 +143,6 @@ private:
     End s_end_, e_end_;
     Node* layer_ = nullptr;
     std::size_t index_ = 0;                      ///< the place in the drawing's list at the last delete
+    Parted parted_;                              ///< by the last delete
     std::unique_ptr<Length_Label> length_label_; ///< only while it shows
 };

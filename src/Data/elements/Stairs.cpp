@@ -13,10 +13,12 @@ void Stairs::type_init() {
     set_up(Element_Type::STAIRS, "Stair_", Prefs::STAIR_THICKNESS);
 }
 
+// Half the width to each side, less half the stroke, so that the flight is as wide as the width it shows.
 QLineF Stairs::across(QPointF centre) const {
     constexpr double quarter_turn = std::numbers::pi / 2;
-    return {centre + direction(angle_rad - quarter_turn) * corner_distance(),
-            centre + direction(angle_rad + quarter_turn) * corner_distance()};
+    const double half_width = (wall_thickness - line_width) * 0.5;
+    return {centre + direction(angle_rad - quarter_turn) * half_width,
+            centre + direction(angle_rad + quarter_turn) * half_width};
 }
 
 std::vector<QLineF> Stairs::treads() const {

@@ -2,6 +2,7 @@
 
 #include "Data/DXFEncoder.h"
 #include "Data/Drawing.h"
+#include "Platform/Numbers.h"
 
 #include <QRegularExpression>
 
@@ -21,7 +22,7 @@ Text::Content Text::content() const {
 void Text::set_content(const Content& content) {
     t.set_font_format({.size = content.font_size, .color = prefs().LINE_COLOR, .align = content.font_align});
     t.set_text(content.text.isEmpty() ? PLACEHOLDER : content.text);
-    angle = content.angle;
+    angle = wrap_degrees(content.angle); // as the label shows it, and so in its record and in DXF
     document.saved = false;
     draw();
 }
@@ -46,7 +47,7 @@ void Text::redraw_hit_area() {
 }
 
 void Text::adjust_angle(double degrees, bool, bool absolute) {
-    angle = absolute ? degrees : angle + degrees;
+    angle = wrap_degrees(absolute ? degrees : angle + degrees);
     draw();
 }
 

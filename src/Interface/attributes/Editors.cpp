@@ -155,7 +155,11 @@ void set_default_wall_width(int width, int most) {
 Rules Pos_Attr(Line& line, Axis axis, std::function<QPointF()> shown) {
     return {axis_label(axis), [shown, axis](Measure) { return whole_text(along(shown(), axis)); },
             [&line, axis](int step) { move_by(line, unit_step(axis) * step); },
-            [&line, axis](double number) { move_by(line, with_coordinate(line.c, axis, number) - line.c); },
+            // Measured from the point that the editor shows, so that the typed value is what it shows next.
+            [&line, axis, shown](double number) {
+                const QPointF from = shown();
+                move_by(line, with_coordinate(from, axis, number) - from);
+            },
             fixed_unit("px")};
 }
 
@@ -241,10 +245,10 @@ Rules Dash_Size_Attr(Dashed_Line& line) {
             [&line, set](int step) {
                 // Rounded, or the sum's error would show: 0.009 as "0.0089".
                 const double size = round_half_up((line.dash_size + step * least) * 1e9) / 1e9;
-                if (size >= least)
-                    return set(size);
-                line.dash_size = least;
-                line.document.saved = false;
+                // A step down ends at the least size, and never makes a smaller dash larger.
+                const double held = size < least ? least : size;
+                if ((held - line.dash_size) * step > 0)
+                    set(held);
             },
             set};
 }
@@ -288,7 +292,11 @@ Rules Grid_Size_Attr() {
 Rules Default_Wall_Width_Attr() {
     return {"DEFAULT WALL THICKNESS",
             [](Measure measure) { return Utility::length_to_units(prefs().WALL_THICKNESS, 1, measure); },
-            [](int step) { set_default_wall_width(prefs().WALL_THICKNESS + step, step > 0 ? 200 : 300); },
+            // Plus goes no further than 200, but a typed value above that is no reason to step down.
+            [](int step) {
+                const int width = prefs().WALL_THICKNESS;
+                set_default_wall_width(step > 0 ? std::max(width, std::min(width + step, 200)) : width + step, 300);
+            },
             [](double number) { set_default_wall_width(whole_units(typed_length(number, 1)), 300); },
             [](Measure measure) { return (Utility::is_imperial(measure.units) ? "" : " ") + length_unit(measure); }};
 }

@@ -1,6 +1,6 @@
 #include "Interface/boxes/Choice_Panel.h"
 
-Choice_Panel::Choice_Panel() : Box({384, 144}, 20) {
+Choice_Panel::Choice_Panel(QSizeF size) : Box(size, 20) {
     add_plate(ok_button, 0.25);
     add_plate(cancel_button, 0.75);
     ok_button.events().click.listen([this](Pointer_Event&) { close_with(on_ok_); });

@@ -7,7 +7,8 @@ class Choice_Panel : public Box {
 public:
     using Answer = std::function<void()>;
 
-    Choice_Panel();
+    /// Taller than the usual size for a question of more than three lines.
+    explicit Choice_Panel(QSizeF size = {384, 144});
 
     /// An answer runs just after the box has closed, so it may ask the next question.
     void show(const QString& text, Answer on_ok, Answer on_cancel = {});

@@ -13,6 +13,8 @@ public:
     virtual void on_locked_press();
     /// Opens the property panel.
     virtual void on_double_click(Pointer_Event& event);
+    /// Hears every press on the shape, in any mode and locked or not, before anything else does.
+    virtual void on_touch() {}
 
     /// A drag. The element is selected before it begins.
     virtual void m_begin(QPointF at) = 0;

@@ -42,8 +42,10 @@ Hit_Areas::Hit_Areas() {
     connections_ += drawings.current_changed.connect([this](Drawing&) { end_drag(); });
 
     connections_ += app().root.events().press.connect([this](Pointer_Event& event) {
-        if (Hit_Area* area = hit_area_under(event))
+        if (Hit_Area* area = hit_area_under(event)) {
+            area->on_touch();
             on_press(*area, event);
+        }
     });
     connections_ += app().root.events().double_click.connect([](Pointer_Event& event) {
         if (Hit_Area* area = hit_area_under(event))

@@ -2,6 +2,8 @@
 
 #include "Actions/Snap.h"
 #include "Data/App.h"
+#include "Data/elements/Photo.h"
+#include "Platform/display/Stage.h"
 
 void Symbol_Hit_Area::on_double_click(Pointer_Event& event) {
     const bool is_note = line.type == Element_Type::PHOTO || line.type == Element_Type::AUDIO;
@@ -10,6 +12,17 @@ void Symbol_Hit_Area::on_double_click(Pointer_Event& event) {
         app().open_wanted.emit(line);
     } else
         Line_Hit_Area::on_double_click(event);
+}
+
+void Symbol_Hit_Area::on_touch() {
+    if (line.type != Element_Type::PHOTO)
+        return;
+    auto& photo = static_cast<Photo&>(line);
+    photo.show_icon(true);
+    on_lift_ = Stage::stage->events().release.connect([this, &photo](Pointer_Event&) {
+        photo.show_icon(false);
+        on_lift_.disconnect();
+    });
 }
 
 void Symbol_Hit_Area::m_move(QPointF at) {

@@ -9,6 +9,11 @@ public:
     explicit Symbol_Hit_Area(Symbol& symbol) : Line_Hit_Area(symbol) {}
 
     void on_double_click(Pointer_Event& event) override;
+    /// A photo note shows its icon until the pointer is lifted.
+    void on_touch() override;
     void m_move(QPointF at) override;
     void m_end() override;
+
+private:
+    Connection on_lift_;
 };

@@ -1,9 +1,11 @@
 #include "Interface/manager/Drawing_Buttons.h"
 
 #include "Actions/Drawing_Files.h"
+#include "Actions/export/Exports.h"
 #include "Data/Open_Drawings.h"
 #include "Data/Sounds.h"
 #include "Interface/Drawing_Questions.h"
+#include "Interface/boxes/Entry_Boxes.h"
 #include "Interface/manager/Load_File_Prefs.h"
 
 namespace {
@@ -15,6 +17,14 @@ void open_new() {
 void open_clone() {
     if (clone_drawing(*Drawing::current_drawing))
         play(Sounds::click_1);
+}
+
+void start_export() {
+    play(Sounds::click_1);
+    if (prefs().EXPORT_FORMAT == Export_Format::CAMERA_ROLL)
+        return Exports::exports->save_to_picture_library();
+    Email_Input_Panel::email_input_panel->show(
+        "Enter your email address", [](const QString& address) { Exports::exports->export_drawing(address); });
 }
 
 auto asking(void (Drawing_Questions::*question)(Drawing&)) {
@@ -42,3 +52,5 @@ Save_Drawing_Button::Save_Drawing_Button() : File_Button("SAVE", asking(&Drawing
 Load_Button::Load_Button() : File_Button("LOAD", [] { Load_File_Prefs::load_file_prefs->show(); }) {}
 
 Clear_Drawing_Button::Clear_Drawing_Button() : File_Button("CLEAR", asking(&Drawing_Questions::clear_drawing)) {}
+
+Export_Drawing_Button::Export_Drawing_Button() : File_Button("EXPORT", start_export) {}

@@ -32,3 +32,8 @@ struct Load_Button : File_Button {
 struct Clear_Drawing_Button : File_Button {
     Clear_Drawing_Button();
 };
+
+/// Asks for an e-mail address and sends the drawing there, or adds its picture to the picture library.
+struct Export_Drawing_Button : File_Button {
+    Export_Drawing_Button();
+};

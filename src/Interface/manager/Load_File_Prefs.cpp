@@ -24,6 +24,13 @@ Load_File_Prefs::Load_File_Prefs() {
         refresh();
         filename_container.scroll_to_top();
     });
+    remote_button_.events().press.listen([this](Pointer_Event&) {
+        prefs().LOCAL_FILES = false;
+        refresh_remote();
+        filename_container.scroll_to_top();
+        app().note.emit("Saving to a remote server is no longer supported.\nPlease remove all your files from the "
+                        "remote server.\nAll drawing on the servers will be deleted on January 1, 2014.");
+    });
     act_on_selection(load_button_, &Load_File_Prefs::load);
     act_on_selection(delete_button_, &Load_File_Prefs::remove);
     act_on_selection(rename_button_, &Load_File_Prefs::ask_new_name);
@@ -33,11 +40,8 @@ Load_File_Prefs::Load_File_Prefs() {
 void Load_File_Prefs::show() {
     app().current_mode = Mode::SUB_SHELF;
     Shelf::shelf->draw_shelf({4, 0, 960, 540});
-    const std::pair<Button*, double> plates[] = {{&local_button_, 10},
-                                                 {&delete_button_, 352},
-                                                 {&rename_button_, 502},
-                                                 {&cancel_button_, 652},
-                                                 {&load_button_, 802}};
+    const std::pair<Button*, double> plates[] = {{&local_button_, 10},   {&remote_button_, 152}, {&delete_button_, 352},
+                                                 {&rename_button_, 502}, {&cancel_button_, 652}, {&load_button_, 802}};
     for (const auto& [plate, x] : plates)
         Shelf::shelf->add(*plate, {x, 502});
     Shelf::shelf->add(filename_container, {10, 10});
@@ -48,7 +52,7 @@ void Load_File_Prefs::show() {
 void Load_File_Prefs::act_on_selection(Generic_Button& plate, File_Action action) {
     on_click(plate, [this, action] {
         const QString name = filename_container.current_selected_drawing();
-        if (!name.isEmpty())
+        if (!name.isEmpty() && rows_match_radios())
             (this->*action)(name);
     });
 }
@@ -59,17 +63,38 @@ void Load_File_Prefs::close() {
 }
 
 void Load_File_Prefs::refresh() {
-    prefs().LOCAL_FILES = true;
+    ++listing_;
+    prefs().LOCAL_FILES = rows_are_local_ = true;
     filename_container.list(Files::files->list(Folder::documents));
 }
 
+void Load_File_Prefs::refresh_remote() {
+    server_.get_files([this, listing = ++listing_](const QStringList& names) {
+        if (listing != listing_)
+            return;
+        rows_are_local_ = false;
+        filename_container.list(names);
+    });
+}
+
+/// After a change on the server, unless the user has gone back to the local list meanwhile.
+void Load_File_Prefs::refresh_remote_again() {
+    if (!prefs().LOCAL_FILES)
+        refresh_remote();
+}
+
 void Load_File_Prefs::load(const QString& name) {
-    load_drawing(name);
+    if (prefs().LOCAL_FILES)
+        load_drawing(name);
+    else
+        server_.remote_load(name);
     close();
 }
 
 void Load_File_Prefs::remove(const QString& name) {
-    if (Files::files->exists(Folder::documents, name))
+    if (!prefs().LOCAL_FILES)
+        server_.remote_delete(name, [this] { refresh_remote_again(); });
+    else if (Files::files->exists(Folder::documents, name))
         finish_local_change(Files::files->remove(Folder::documents, name), "Could not delete\n" + name);
 }
 
@@ -84,7 +109,9 @@ void Load_File_Prefs::ask_new_name(const QString& name) {
 }
 
 void Load_File_Prefs::rename(const QString& name, const QString& new_name) {
-    if (Files::files->exists(Folder::documents, name))
+    if (!prefs().LOCAL_FILES)
+        server_.remote_rename(name, new_name, [this] { refresh_remote_again(); });
+    else if (Files::files->exists(Folder::documents, name))
         finish_local_change(Files::files->rename(Folder::documents, name, new_name), "Could not rename\n" + name);
 }
 

@@ -1,6 +1,8 @@
-// The file screen: lists the drawing files, and loads, deletes or renames the selected one.
+// The file screen: lists the drawing files, here or on the server, and loads, deletes or renames the selected one.
 #pragma once
 
+#include "Actions/Remote_File_Operations.h"
+#include "Data/Prefs.h"
 #include "Interface/buttons/Plates.h"
 #include "Interface/manager/Filename_Container.h"
 
@@ -22,6 +24,11 @@ private:
     void close();
 
     void refresh();
+    /// Asks the server for its list, which replaces the rows unless another listing has begun meanwhile.
+    void refresh_remote();
+    void refresh_remote_again();
+    /// The rows are of the list that the LOCAL and REMOTE radios choose.
+    bool rows_match_radios() const { return rows_are_local_ == prefs().LOCAL_FILES; }
 
     void load(const QString& name);
     void remove(const QString& name);
@@ -30,6 +37,10 @@ private:
     void finish_local_change(bool done, const QString& failure);
 
     Handle<Load_File_Prefs> handle_{load_file_prefs, this};
-    Mini_Radio_Button local_button_{"LOCAL", Radio_Group::file_source};
+    Remote_File_Operations server_;
+    Mini_Radio_Button local_button_{"LOCAL", Radio_Group::file_source},
+        remote_button_{"REMOTE", Radio_Group::file_source};
     Generic_Button delete_button_{"DELETE"}, rename_button_{"RENAME"}, cancel_button_, load_button_{"LOAD"};
+    int listing_ = 0; ///< counts the listings begun, so that a late answer to an earlier one is dropped
+    bool rows_are_local_ = true;
 };

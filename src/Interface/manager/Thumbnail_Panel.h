@@ -18,4 +18,5 @@ private:
     Save_Drawing_Button save_button_;
     Load_Button load_button_;
     Clear_Drawing_Button clear_button_;
+    Export_Drawing_Button export_button_;
 };

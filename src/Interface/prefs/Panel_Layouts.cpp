@@ -65,13 +65,17 @@ Panel_Layout opening_layout(Symbol& opening, const QString& length_label, bool f
     return layout;
 }
 
+// A code that is no kind's is drawn as a doorway or a fixed window, and offers what they offer.
 Panel_Layout Door_Prefs(Door& door) {
-    return opening_layout(door, "DOOR LENGTH", door.sub_type != Door::DOORWAY, door.sub_type == Door::DOOR);
+    const int kind = door.sub_type;
+    return opening_layout(door, "DOOR LENGTH", kind == Door::DOOR || kind == Door::FOLDING || kind == Door::SLIDING,
+                          kind == Door::DOOR);
 }
 
 Panel_Layout Window_Prefs(Window& window) {
-    return opening_layout(window, "WINDOW LENGTH", window.sub_type != Window::FIXED,
-                          window.sub_type == Window::SINGLE_SWING_OUT || window.sub_type == Window::SINGLE_SWING_IN);
+    const int kind = window.sub_type;
+    return opening_layout(window, "WINDOW LENGTH", kind > Window::FIXED && kind <= Window::DOUBLE_SWING_IN,
+                          kind == Window::SINGLE_SWING_OUT || kind == Window::SINGLE_SWING_IN);
 }
 
 Panel_Layout Furniture_Prefs(Line& symbol) {

@@ -18,7 +18,7 @@ public:
     Export_Format_Box export_format;
     Background_Color background_color;
     Thumbnail_Panel thumbnail_panel;
-    Prefs_Box instructions{{145, 95}};
+    Instructions instructions;
     Editor_Box grid_size{{152, 95}, 4};
     Sheet_Size sheet_size;
     Scale scale;

@@ -4,6 +4,7 @@
 #include "Actions/Repaint.h"
 #include "Data/App.h"
 #include "Data/Open_Drawings.h"
+#include "Platform/network/Web.h"
 
 namespace {
 
@@ -88,6 +89,20 @@ Sheet_Size::Sheet_Size() : Radio_Box({152, 95}, "SHEET SIZE", 4) {
 
 Editor_Box::Editor_Box(QSizeF size, double editor_top) : Prefs_Box(size) {
     add(editor, {10, editor_top});
+}
+
+// A click rather than any release, so that a drag of the thumbnails ending here opens nothing.
+Instruction_Button::Instruction_Button() : Plate("INSTRUCTIONS", 13, 0x000000, Shows_Down::pressed) {
+    events().press.listen([](Pointer_Event& event) { event.consume(); });
+    events().release.listen([](Pointer_Event& event) { event.consume(); });
+    events().click.listen([](Pointer_Event& event) {
+        event.consume();
+        Web::web->open_page("/instructions/instructions.html");
+    });
+}
+
+Instructions::Instructions() : Prefs_Box({145, 95}) {
+    add(instruction_button, {6.5, 33});
 }
 
 Done::Done() : Prefs_Box({219, 95}) {

@@ -36,6 +36,17 @@ struct Editor_Box : Prefs_Box {
     Attribute editor;
 };
 
+/// Opens the page that teaches the gestures in the browser.
+struct Instruction_Button : Plate<Button> {
+    Instruction_Button();
+};
+
+struct Instructions : Prefs_Box {
+    Instructions();
+
+    Instruction_Button instruction_button;
+};
+
 struct Done : Prefs_Box {
     Done();
 

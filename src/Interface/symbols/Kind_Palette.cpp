@@ -36,7 +36,8 @@ void Kind_Palette::pick(int kind, std::optional<double> width) {
         return;
     }
     auto* symbol = dynamic_cast<Drawn_Symbol*>(Drawing::current_drawing->current_element);
-    if (!symbol || symbol->type != type_) { // a tap on a locked element took the selection meanwhile
+    // A tap on a locked element may have taken the selection meanwhile, and a locked element keeps its kind.
+    if (!symbol || symbol->type != type_ || symbol->is_locked) {
         toolbar().show_in_select_mode();
         return;
     }

@@ -43,10 +43,10 @@ void Door_Button_Prefs::setup_buttons() {
         const double wall_x = door.kind == Door::DOOR ? 14 : 64; // the swing needs the room
         const QRect picture =
             Glyph_Pictures::opening({door.picture_x, 96, 128, 256}, door_drawer(door.kind), door.width, wall_x);
-        add_tile(picture, door.prefix + drawing.length_text(width).left(6), 145, [this, width, kind = door.kind] {
-            prefs().default_door_width = width;
-            prefs().default_door_type = kind;
-            pick(kind, width);
+        add_tile(picture, door.prefix + drawing.length_text(width).left(6), 145, [this, &door, width] {
+            prefs().default_door_width = door.width;
+            prefs().default_door_type = door.kind;
+            pick(door.kind, width);
         });
     }
 }

@@ -56,6 +56,8 @@ public:
     /// Closes the window without asking.
     void quit() { quitting.emit(); }
     Signal<> quitting;
+    /// The application has come back from the background.
+    Signal<> activated;
 
     /// The fields that are on the stage.
     const std::vector<Text_Input*>& text_inputs() const { return text_inputs_; }

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QUrl>
 #include <QUrlQuery>
 
 #include <functional>
@@ -21,9 +22,17 @@ struct Web_Request {
     QByteArray content_type; ///< of a post's body
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
+    qint64 max_reply_bytes = 4 << 20; ///< a longer reply is a transport failure
+
+    /// Appends `key=value`. The value is taken as it stands, a "%" in it included.
+    Web_Request& add_query(const QString& key, const QString& value) {
+        query.addQueryItem(key, QString(value).replace('%', "%25"));
+        return *this;
+    }
 };
 
-/// Exactly one of the three runs, in a later event than the request. A missing one means the caller ignores it.
+/// Exactly one of the three runs, in a later event than the request, unless the replies are dropped first. A missing
+/// one means the caller ignores it.
 struct Web_Reply {
     std::function<void(const QByteArray& body)> completed;
     std::function<void()> transport_failure; ///< no connection, a time-out, an error status or an oversized reply
@@ -33,6 +42,13 @@ struct Web_Reply {
 class Web {
 public:
     static inline Web* web = nullptr;
+
+    /// Opens an address in the browser or the file manager, or pretends to, in a test.
+    using Open_Url = std::function<void(const QUrl& url)>;
+
+    /// The addresses that the build was given; each is empty or an https address.
+    static QUrl built_server_address();
+    static QUrl built_store_address();
 
     Web() = default;
     Web(const Web&) = delete;
@@ -44,6 +60,8 @@ public:
     virtual void open_page(const QString& path) = 0;
     /// Opens the store's review page; does nothing where there is none.
     virtual void open_store_page() = 0;
+    /// Forgets every reply still under way, unheard: the run that asked for them is ending.
+    virtual void drop_replies() = 0;
 
 private:
     Handle<Web> handle_{web, this};

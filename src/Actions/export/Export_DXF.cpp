@@ -1,0 +1,163 @@
+#include "Actions/export/Export_DXF.h"
+
+#include "Data/App.h"
+#include "Data/DXFEncoder.h"
+#include "Data/Drawing.h"
+
+namespace {
+
+/// The fixed parts, as the pairs of lines that they are written in. Their codes keep the leading spaces that readers
+/// of this text have always seen.
+using Fixed = std::initializer_list<std::pair<const char*, const char*>>;
+
+constexpr Fixed TABLES = {{"  0", "SECTION"}, {" 2", "TABLES"}};
+
+constexpr Fixed VIEWPORTS = {
+    {" 0", "TABLE"},
+    {" 2", "VPORT"},
+    {"70", "    1"},
+    {" 0", "VPORT"},
+    {" 2", "*ACTIVE"},
+    {"70", "    0"},
+    {"10", "0.0"},
+    {"20", "0.0"},
+    {"11", "1.0"},
+    {"21", "1.0"},
+    {"12", "0.0"},
+    {"22", "0.0"},
+    {"13", "0.0"},
+    {"23", "0.0"},
+    {"14", "0.5"},
+    {"24", "0.5"},
+    {"15", "0.5"},
+    {"25", "0.5"},
+    {"16", "-0.0000000000023552"},
+    {"26", "0.0"},
+    {"36", "-10606.95805271282"},
+    {"17", "0.0"},
+    {"27", "0.0"},
+    {"37", "0.0"},
+    {"40", "5000"},
+    {"41", "1"},
+    {"42", "50.0"},
+    {"43", "0.0"},
+    {"44", "0.0"},
+    {"50", "0.0"},
+    {"51", "180.0"},
+    {"71", "    0"},
+    {"72", " -30000"},
+    {"73", "    1"},
+    {"74", "    3"},
+    {"75", "    0"},
+    {"76", "    1"},
+    {"77", "    0"},
+    {"78", "    0"},
+    {" 0", "ENDTAB"},
+};
+
+constexpr Fixed LINE_TYPES = {
+    {" 0", "TABLE"},      {" 2", "LTYPE"}, {"70", "    1"}, {" 0", "LTYPE"}, {" 2", "CONTINUOUS"}, {"70", "    0"},
+    {" 3", "Solid line"}, {"72", "   65"}, {"73", "    0"}, {"40", "0.0"},   {" 0", "ENDTAB"},
+};
+
+/// Without its end, which follows in plain codes.
+constexpr Fixed LAYERS = {
+    {" 0", "TABLE"}, {" 2", "LAYER"}, {"70", "    1"}, {" 0", "LAYER"},
+    {" 2", "0"},     {"70", "    0"}, {"62", "    7"}, {" 6", "CONTINUOUS"},
+};
+
+/// The handles "21" and "5B" are part of the text; they never come from the counter.
+constexpr Fixed BLOCKS = {
+    {"  0", "SECTION"},
+    {" 2", "BLOCKS"},
+    {" 0", "BLOCK"},
+    {" 8", "0"},
+    {" 2", "$MODEL_SPACE"},
+    {"70", "    0"},
+    {"10", "0.0"},
+    {"20", "0.0"},
+    {"30", "0.0"},
+    {" 3", "$MODEL_SPACE"},
+    {" 1", ""},
+    {" 0", "ENDBLK"},
+    {" 5", "21"},
+    {" 8", "0"},
+    {" 0", "BLOCK"},
+    {"67", "    1"},
+    {" 8", "0"},
+    {" 2", "$PAPER_SPACE"},
+    {"70", "    0"},
+    {"10", "0.0"},
+    {"20", "0.0"},
+    {"30", "0.0"},
+    {" 3", "$PAPER_SPACE"},
+    {" 1", ""},
+    {" 0", "ENDBLK"},
+    {" 5", "5B"},
+    {"67", "    1"},
+    {" 8", "0"},
+};
+
+QString fixed(Fixed pairs) {
+    QString text;
+    for (const auto& [code, value] : pairs)
+        text += QString(code) + '\n' + value + '\n';
+    return text;
+}
+
+/// The value line of a comment: the section's name between two rows of stars.
+QString banner(const char* section) {
+    const QString stars(38, '*');
+    return stars + section + stars + '\n';
+}
+
+/// Names the next free handle. A reader must invent handles for the entities that carry none, and without this it
+/// may take ones that are in use, and lose those entities. Readers take handles as hexadecimal, which keeps the
+/// order of our decimal ones, but the seed must also pass the fixed "5B".
+QString header(int next_handle) {
+    const int seed = std::max(QString::number(next_handle).toInt(nullptr, 16), 0x5C);
+    return "  0\nSECTION\n 2\nHEADER\n  9\n$HANDSEED\n 5\n" + QString::number(seed, 16).toUpper() + "\n 0\nENDSEC\n";
+}
+
+QString page_frame() {
+    const double w = prefs().PAGE_WIDTH, h = prefs().PAGE_HEIGHT;
+    // At the page's full size from the origin, so the frame encloses twice the page either way.
+    DXFEncoder dxf;
+    dxf.line({-w, -h}, {w, -h});
+    dxf.line({-w, h}, {w, h});
+    dxf.line({-w, -h}, {-w, h});
+    dxf.line({w, -h}, {w, h});
+    return dxf.get_string();
+}
+
+bool is_wall(const Line& line) {
+    return line.type == Element_Type::WALL;
+}
+
+bool is_opening(const Line& line) {
+    return line.type == Element_Type::DOOR || line.type == Element_Type::WINDOW;
+}
+
+} // namespace
+
+QString Export_DXF::document(Drawing& drawing) {
+    QString text = "999\n" + banner("TABLES") + fixed(TABLES) + fixed(VIEWPORTS) + fixed(LINE_TYPES) + fixed(LAYERS);
+    text += "0\nENDTAB\n0\nENDSEC\n";
+
+    text += "999\n" + banner("BLOCKS") + fixed(BLOCKS) + Line::arrowhead_block();
+    for (Line* line : drawing.lines)
+        text += line->block_dxf();
+    text += "0\nENDSEC\n";
+
+    text += "999\n" + banner("ENTITIES") + "0\nSECTION\n2\nENTITIES\n" + page_frame();
+    for (const auto& belongs : {is_wall, is_opening})
+        for (const Line* line : drawing.lines)
+            if (belongs(*line))
+                text += line->paint_dxf();
+    for (const Line* line : drawing.lines)
+        if (!is_wall(*line) && !is_opening(*line))
+            text += line->paint_dxf();
+    text += "0\nENDSEC\n0\nEOF\n";
+    // Written last, when every handle is taken. It ends in a space, which begins the next comment's code line.
+    return "999\n" + banner("HEADERS") + header(app().ent_count()) + ' ' + text;
+}

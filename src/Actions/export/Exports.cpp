@@ -1,0 +1,155 @@
+#include "Actions/export/Exports.h"
+
+#include "Actions/Drawing_Files.h"
+#include "Actions/Remote_File_Operations.h"
+#include "Actions/Repaint.h"
+#include "Actions/export/Export_DXF.h"
+#include "Actions/export/Page_Image.h"
+#include "Actions/export/URLRequestWrapper.h"
+#include "Data/App.h"
+#include "Data/Open_Drawings.h"
+#include "Data/Sounds.h"
+#include "Platform/Files.h"
+
+namespace {
+
+const char* format_name(Export_Format format) {
+    return format == Export_Format::PNG ? "PNG" : format == Export_Format::PDF ? "PDF" : "DXF";
+}
+
+QString extension(Export_Format format) {
+    return '.' + QString(format_name(format)).toLower();
+}
+
+/// For as long as it lives, every drawing shows the light scheme; then the scheme that was on comes back.
+class Light_Scheme {
+public:
+    Light_Scheme() : was_dark_(prefs().BACKGROUND_IS_DARK) {
+        if (was_dark_)
+            Repaint::repaint(false);
+    }
+    ~Light_Scheme() {
+        if (was_dark_)
+            Repaint::repaint(true);
+    }
+    Light_Scheme(const Light_Scheme&) = delete;
+    Light_Scheme& operator=(const Light_Scheme&) = delete;
+
+private:
+    bool was_dark_;
+};
+
+/// For as long as it lives, the drawing's canvas is a white page without frame or origin cross.
+class White_Page {
+public:
+    explicit White_Page(Drawing& drawing) : drawing_(drawing) {
+        const double w = prefs().PAGE_WIDTH, h = prefs().PAGE_HEIGHT;
+        drawing.graphics.clear();
+        drawing.graphics.fill(Shapes::rect({-w / 2, -h / 2, w, h}), {.color = 0xFFFFFF});
+    }
+    ~White_Page() { drawing_.draw_page_edges(); }
+    White_Page(const White_Page&) = delete;
+    White_Page& operator=(const White_Page&) = delete;
+
+private:
+    Drawing& drawing_;
+};
+
+/// A name for the picture that no earlier picture of the drawing has taken.
+QString picture_name(const Drawing& drawing) {
+    QString base = drawing.name;
+    if (base.endsWith(Drawing::EXTENSION))
+        base.chop(QString(Drawing::EXTENSION).size());
+    QString name = base + ".png";
+    for (int n = 2; Files::files->exists(Folder::pictures, name); ++n)
+        name = QString("%1_%2.png").arg(base).arg(n);
+    return name;
+}
+
+} // namespace
+
+void Exports::export_drawing(const QString& email) {
+    // The file is written first, whatever becomes of the upload. If it cannot be, its message stays and nothing
+    // goes out, so that the user does not take the drawing for saved.
+    if (!quick_save(*Drawing::current_drawing))
+        return;
+    switch (prefs().EXPORT_FORMAT) {
+    case Export_Format::PNG:
+        return export_png(email);
+    case Export_Format::PDF:
+        return export_pdf(email);
+    default:
+        return export_dxf(email);
+    }
+}
+
+void Exports::export_png(const QString& email) {
+    export_page(email, Export_Format::PNG);
+}
+
+void Exports::export_pdf(const QString& email) {
+    export_page(email, Export_Format::PDF);
+}
+
+void Exports::export_page(const QString& email, Export_Format format) {
+    app().note.emit("Exporting...");
+    Drawing& drawing = *Drawing::current_drawing;
+    QByteArray file;
+    {
+        // All within this one event, so the screen never shows the light scheme unless it was on.
+        const Light_Scheme light;
+        const White_Page white(drawing);
+        file = format == Export_Format::PNG ? Page_Image::png(Page_Image::page(drawing))
+                                            : Page_Image::pdf(Page_Image::pdf_page(drawing));
+    }
+    if (file.isEmpty())
+        return app().note.emit(QString("The drawing could not be made into a %1 file").arg(format_name(format)));
+    upload(file, email, format);
+}
+
+void Exports::export_dxf(const QString& email) {
+    app().note.emit("Exporting...");
+    upload(Export_DXF::document(*Drawing::current_drawing).toUtf8(), email, Export_Format::DXF);
+}
+
+void Exports::save_to_picture_library() {
+    if (!Files::files->available(Folder::pictures))
+        return app().note.emit("Camera Roll not supported on this device");
+    const Drawing& drawing = *Drawing::current_drawing;
+    const QByteArray picture = Page_Image::png(Page_Image::library_picture(drawing));
+    const bool stored = !picture.isEmpty() && Files::files->write(Folder::pictures, picture_name(drawing), picture);
+    app().note.emit(stored ? "Saved drawing as an image to the camera roll" : "Error saving image");
+}
+
+const QByteArray& Exports::boundary() {
+    if (boundary_.isEmpty())
+        boundary_ = URLRequestWrapper::draw_boundary();
+    return boundary_;
+}
+
+void Exports::upload(const QByteArray& file, const QString& email, Export_Format format) {
+    const URLRequestWrapper wrapper(file, email + extension(format), format, email, boundary());
+    const QString name = format_name(format);
+    const std::weak_ptr<int> run = alive_;
+    Web_Reply reply;
+    reply.completed = [run, name](const QByteArray& body) {
+        if (run.expired())
+            return;
+        play(Sounds::save);
+        log_stats(name + "_EXPORT, " + QString::fromUtf8(body));
+        app().note.emit(name + " Export Successful");
+    };
+    reply.transport_failure = [run] {
+        if (!run.expired())
+            app().note.emit("IO Error\nCheck your internet connection and try again");
+    };
+    reply.security_refusal = [run] {
+        if (!run.expired())
+            app().note.emit("Security Error");
+    };
+    Web::web->send(wrapper.request(), std::move(reply));
+}
+
+void log_stats(const QString& line) {
+    Remote_File_Operations::statistics->log_stats(prefs().UID, line);
+}

@@ -1,0 +1,104 @@
+#include "Data/elements/Audio.h"
+
+#include "Data/App.h"
+#include "Data/Drawing.h"
+#include "Data/elements/Photo.h"
+#include "Platform/Files.h"
+#include "Platform/media/Deflate.h"
+
+namespace {
+constexpr QRectF MARKER(0, 0, 32, 36);
+constexpr double CORNER = 4;
+} // namespace
+
+void Audio::type_init() {
+    s_width = 102;
+    s->can_merge = false;
+    s->turn_off();
+    e->turn_off();
+    audio_mark_.mouse_enabled = false; // the hit shape beneath it takes the pointer
+    audio_mark_.set_position({0, 2});
+    drawing.add_child(audio_mark_);
+    set_identity(Element_Type::AUDIO, numbered("Audio_"));
+}
+
+void Audio::init_audio(std::optional<QByteArray> samples, std::optional<QString> stored_as) {
+    recording = std::move(samples);
+    from_file_ = stored_as.has_value();
+    if (from_file_)
+        audio_file_name = stored_as->isNull() ? QString("") : *stored_as;
+}
+
+void Audio::toggle_playing() {
+    if (is_playing())
+        return stop_playing();
+    if (!recording && from_file_) {
+        const auto bytes = Files::files->read(Folder::storage, audio_file_name);
+        if (!bytes)
+            return; // the next double tap tries again
+        auto samples = Deflate::inflate(*bytes);
+        if (!samples)
+            return app().note.emit("The recording could not be read:\n" + audio_file_name);
+        recording = std::move(*samples);
+    }
+    if (recording)
+        start_playing();
+}
+
+void Audio::start_playing() {
+    if (!media().output)
+        return;
+    reader_ = std::make_unique<Recording_Reader>(*recording);
+    channel_ = media().output->play([this](std::span<float> frames) { return reader_->fill(frames); }, BLOCK,
+                                    [this] { stop_playing(); });
+    show_playing(true);
+}
+
+void Audio::stop_playing() {
+    if (!channel_)
+        return;
+    channel_.reset();
+    reader_.reset();
+    show_playing(false);
+}
+
+void Audio::show_playing(bool playing) {
+    set_tint(playing ? PLAYING_TINT : Tint{});
+    if (playing_changed)
+        playing_changed->emit(playing);
+}
+
+void Audio::paint() {
+    drawing.graphics.clear();
+    drawing.graphics.draw(Shapes::round_rect(MARKER, CORNER), Stroke{.width = 1, .color = line_color}, Fill{0xCCCCCC});
+}
+
+void Audio::redraw_hit_area() {
+    hit_area.graphics.clear();
+    hit_area.graphics.fill(Shapes::round_rect(MARKER, CORNER), {Hit_Shape::COLOR});
+}
+
+QJsonObject Audio::record() const {
+    return {{"name", name},
+            {"type", static_cast<int>(type)},
+            {"drawing_name", document.name},
+            {"s_x", s->x()},
+            {"s_y", s->y()},
+            {"e_x", e->x()},
+            {"e_y", e->y()},
+            {"label_status", static_cast<int>(label_status)},
+            {"locked", is_locked},
+            {"audio_file_name", audio_file_name.isNull() ? QJsonValue() : QJsonValue(audio_file_name)}};
+}
+
+bool Audio::store_media() {
+    const QString file_name = audio_file_name.isNull() ? media_file_name(name) : audio_file_name;
+    if (!recording || Files::files->exists(Folder::storage, file_name)) {
+        audio_file_name = file_name;
+        return true;
+    }
+    if (!Files::files->write(Folder::storage, file_name, Deflate::compress(*recording)))
+        return false;
+    audio_file_name = file_name;
+    return true;
+}

@@ -1,0 +1,155 @@
+"""A loopback HTTPS server for the network tests.
+
+Usage: https_echo.py FOLDER COUNT. It makes a certificate for 127.0.0.1 in FOLDER (cert.pem), prints "PORT n",
+answers COUNT connections at most and stops, or stops after a minute whatever happens. It parses every query by
+its own strict rules: only unreserved characters, percent escapes, "&" and "=", the values UTF-8.
+"""
+
+import hashlib
+import http.server
+import json
+import os
+import socket
+import ssl
+import socketserver
+import subprocess
+import sys
+import threading
+import time
+
+UNRESERVED = set(b"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~")
+
+
+def decode(text):
+    raw = text.encode("ascii")
+    out, i = bytearray(), 0
+    while i < len(raw):
+        if raw[i] == ord("%"):
+            if len(raw[i + 1 : i + 3]) != 2:
+                raise ValueError("short escape")
+            out.append(int(raw[i + 1 : i + 3].decode("ascii"), 16))
+            i += 3
+        elif raw[i] in UNRESERVED:
+            out.append(raw[i])
+            i += 1
+        else:
+            raise ValueError("not encoded: " + chr(raw[i]))
+    return out.decode("utf-8", errors="strict")
+
+
+def parse_query(query):
+    pairs = []
+    for pair in query.split("&") if query else []:
+        key, equals, value = pair.partition("=")
+        if not equals:
+            raise ValueError("no value")
+        pairs.append([decode(key), decode(value)])
+    return pairs
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+    def reply(self, status, body):
+        self.send_response(status)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def answer(self, body):
+        try:
+            self.respond(body)
+        finally:
+            self.server.count("handled")
+
+    def respond(self, body):
+        path, _, query = self.path.partition("?")
+        print("GOT " + path, flush=True)
+        path = path.removeprefix("/base")
+        if path == "/fail/500":
+            return self.reply(500, b"broken")
+        if path == "/fail/drop":
+            self.close_connection = True
+            self.request.shutdown(socket.SHUT_RDWR)
+            return
+        if path == "/big":
+            return self.reply(200, b"x" * (5 << 20))
+        if path == "/hold":
+            time.sleep(1)
+        try:
+            pairs = parse_query(query)
+        except (ValueError, UnicodeDecodeError) as error:
+            return self.reply(400, str(error).encode())
+        try:
+            self.echo(path, pairs, body)
+        finally:
+            print("SENT " + path, flush=True)
+
+    def echo(self, path, pairs, body):
+        echo = {
+            "method": self.command,
+            "path": self.path.partition("?")[0],
+            "query": pairs,
+            "content_type": self.headers.get("Content-Type", ""),
+            "cache_control": self.headers.get_all("Cache-Control", []),
+            "body_md5": hashlib.md5(body).hexdigest(),
+        }
+        self.reply(200, json.dumps(echo, ensure_ascii=False).encode("utf-8"))
+
+    def do_GET(self):
+        self.answer(b"")
+
+    def do_POST(self):
+        self.answer(self.rfile.read(int(self.headers.get("Content-Length", "0"))))
+
+
+class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
+    daemon_threads = True
+
+    def __init__(self, context):
+        super().__init__(("127.0.0.1", 0), Handler)
+        self.context, self.handled, self.refused = context, 0, 0
+        self.lock = threading.Lock()
+        self.timeout = 0.5
+
+    def count(self, what):
+        with self.lock:
+            setattr(self, what, getattr(self, what) + 1)
+
+    def finished(self):
+        with self.lock:
+            return self.handled + self.refused
+
+    def get_request(self):
+        connection, address = self.socket.accept()
+        connection.settimeout(10)
+        return self.context.wrap_socket(connection, server_side=True, do_handshake_on_connect=False), address
+
+    def finish_request(self, request, client_address):
+        try:
+            request.do_handshake()
+        except OSError:
+            self.count("refused")
+            return
+        super().finish_request(request, client_address)
+
+
+def main():
+    folder, count = sys.argv[1], int(sys.argv[2])
+    cert, key = os.path.join(folder, "cert.pem"), os.path.join(folder, "key.pem")
+    subprocess.run(
+        ["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert, "-days", "1",
+         "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"],
+        check=True, capture_output=True)
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(cert, key)
+    server = Server(context)
+    print("PORT %d" % server.server_address[1], flush=True)
+    deadline = time.monotonic() + 60
+    while server.finished() < count and time.monotonic() < deadline:
+        server.handle_request()
+    server.server_close()
+
+
+main()
