@@ -17,6 +17,9 @@
 #include "Data/elements/Text.h"
 #include "Data/elements/Wall.h"
 #include "Platform/Main_Window.h"
+#include "Platform/media/Device_Media.h"
+#include "Platform/network/Network_Web.h"
+#include "Platform/network/Stand_In_Web.h"
 #include "Platform/sound/Speaker.h"
 #include "Velbrim_Ulvo.h"
 
@@ -94,8 +97,10 @@ struct Silent : Sound_Output {
 class Run {
 public:
     Run() {
-        velbrim_.emplace(
-            Environment{{}, {folder_.filePath("d"), folder_.filePath("s"), folder_.filePath("p")}, silent_});
+        velbrim_.emplace(Environment{.device = {},
+                                     .locations = {folder_.filePath("d"), folder_.filePath("s"), folder_.filePath("p")},
+                                     .sound_output = silent_,
+                                     .web = web_});
         Stage::stage->resize(SCREEN);
         Stage::stage->resize(SCREEN);
         Clock::clock->end_event();
@@ -104,6 +109,7 @@ public:
 private:
     QTemporaryDir folder_;
     Silent silent_;
+    Stand_In_Web web_{[](const QUrl&) {}};
     std::optional<Velbrim_Ulvo> velbrim_;
 };
 
@@ -434,8 +440,21 @@ int child(int argc, char** argv, const QString& kind) {
         window.show();
         return QApplication::exec();
     }
+    // As `main` makes it, but with a server that opens no pages.
     Speaker speaker;
-    Velbrim_Ulvo velbrim({.device = {}, .locations = Files::Locations::standard(), .sound_output = speaker});
+    Device_Camera camera;
+    Device_Microphone microphone;
+    Device_Sample_Output output;
+    Picture_Folder pictures;
+    const auto open_nothing = [](const QUrl&) {};
+    const std::unique_ptr<Web> web = Web::built_server_address().isEmpty()
+                                         ? std::unique_ptr<Web>(std::make_unique<Stand_In_Web>(open_nothing))
+                                         : std::make_unique<Network_Web>(Network_Web::Settings{}, open_nothing);
+    Velbrim_Ulvo velbrim({.device = {},
+                          .locations = Files::Locations::standard(),
+                          .sound_output = speaker,
+                          .web = *web,
+                          .media = {&camera, &microphone, &output, &pictures}});
     Main_Window window;
     double idle_from = 0;
     const First_Paint first(window, [&] {

@@ -9,6 +9,7 @@
 #include "Actions/Record_Reader.h"
 #include "Actions/Symbol_Prototype.h"
 #include "Data/Open_Drawings.h"
+#include "Platform/network/Stand_In_Web.h"
 #include "Velbrim_Ulvo.h"
 
 #include <QApplication>
@@ -76,10 +77,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static auto* application = new QApplication(*argc, *argv);
     static auto* folder = new QTemporaryDir;
     static auto* silent = new Silent;
+    static auto* web = new Stand_In_Web([](const QUrl&) {});
     static auto* velbrim =
         new Velbrim_Ulvo({.device = {},
                           .locations = {folder->filePath("d"), folder->filePath("s"), folder->filePath("p")},
-                          .sound_output = *silent});
+                          .sound_output = *silent,
+                          .web = *web});
     (void)application, (void)velbrim;
     Stage::stage->resize({1024, 768});
     Stage::stage->resize({1024, 768});
