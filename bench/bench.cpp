@@ -10,6 +10,7 @@
 
 #include "Actions/Drawing_Files.h"
 #include "Actions/Repaint.h"
+#include "Actions/export/Export_DXF.h"
 #include "Data/Open_Drawings.h"
 #include "Data/elements/Dimension_Line.h"
 #include "Data/elements/Door.h"
@@ -283,7 +284,7 @@ Drags measure_drags() {
 }
 
 struct Operations {
-    double open, save, scale, scheme;
+    double open, save, scale, scheme, dxf;
 };
 
 Operations measure_operations() {
@@ -308,6 +309,10 @@ Operations measure_operations() {
     });
     Repaint::repaint(true);
     end_event();
+    operations.dxf = time_ms(repetitions, [] {
+        if (Export_DXF::document(plan()).isEmpty())
+            std::fprintf(stderr, "warning: an empty DXF document\n");
+    });
     operations.open = time_ms(
         repetitions,
         [] {
@@ -502,7 +507,8 @@ void print_table(const std::vector<Figures>& all, const Start_Up& start) {
     } operations[] = {{"open", &Operations::open},
                       {"save", &Operations::save},
                       {"change of scale", &Operations::scale},
-                      {"change of scheme", &Operations::scheme}};
+                      {"change of scheme", &Operations::scheme},
+                      {"DXF text", &Operations::dxf}};
     for (const auto& [name, time] : operations) {
         for (std::size_t i = 0; i < all.size(); ++i) {
             const double t = all[i].operations.*time;
@@ -516,7 +522,6 @@ void print_table(const std::vector<Figures>& all, const Start_Up& start) {
                 growth <= 15);
         }
     }
-    row("DXF export", "(to be added once it exists)", "10x elements, <= 15x time", {});
     for (const Figures& f : all) {
         row(qPrintable(QString("memory, %1 elements").arg(f.elements)),
             QString("%1 KB an element").arg(f.bytes_each / 1024, 0, 'f', 2), "at most 6 KB an element",
