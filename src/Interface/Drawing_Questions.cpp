@@ -14,8 +14,9 @@ constexpr auto ARE_YOU_SURE = "Are you sure?";
 /// Empty when there is no media to store. Photos take longest, so audio is named only where there are none.
 QString slow_save_warning(const Drawing& drawing) {
     for (const auto& [type, noun] : {std::pair(Element_Type::PHOTO, "photo"), {Element_Type::AUDIO, "audio file"}}) {
-        const auto count = std::ranges::count_if(
-            drawing.lines, [&](const Line* line) { return line->type == type && line->has_unsaved_media(); });
+        const auto count = std::ranges::count_if(drawing.lines, [&, type = type](const Line* line) {
+            return line->type == type && line->has_unsaved_media();
+        });
         if (count > 0)
             return QString("This drawing has %1 unsaved %2%3.\nSaving may take some time.")
                 .arg(count)

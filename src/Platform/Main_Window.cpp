@@ -79,10 +79,9 @@ void Main_Window::state_changed(Qt::ApplicationState state) {
 
 void Main_Window::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    for (const QRect& area : event->region()) {
-        painter.setClipRect(area);
-        Stage::stage->paint_area(painter, area);
-    }
+    // One walk over the tree for all that changed: on a large plan the walk, not the painting, is what costs.
+    painter.setClipRegion(event->region());
+    Stage::stage->paint_area(painter, event->region().boundingRect());
 }
 
 /// Start-up waits for the second notice, so both come at once.

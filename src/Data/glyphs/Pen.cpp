@@ -35,8 +35,11 @@ void Pen::path(const QPolygonF& points, std::optional<Color> fill) {
             dxf_->lineTo(p);
         return;
     }
-    QPainterPath shape;
-    shape.addPolygon(mapped);
+    if (mapped.isEmpty())
+        return;
+    QPainterPath shape(mapped.first()); // begun at a point, it takes no more room than its points need
+    for (const QPointF p : mapped.sliced(1))
+        shape.lineTo(p);
     show(shape, fill);
 }
 

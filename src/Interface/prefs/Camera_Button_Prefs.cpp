@@ -29,7 +29,7 @@ Camera_Button_Prefs::Camera_Button_Prefs() {
     tiles.front().set_is_down(true);
     for (auto [tile, pick] :
          {std::pair(&tiles[0], &Camera_Button_Prefs::pick_camera), {&tiles[1], &Camera_Button_Prefs::pick_audio}})
-        tile->events().press.listen([this, tile, pick](Pointer_Event& event) {
+        tile->events().press.listen([this, tile = tile, pick = pick](Pointer_Event& event) {
             tile->set_is_down(true);
             event.stop_bubbling();
             (this->*pick)();

@@ -51,9 +51,10 @@ QBrush stroke_brush(const Stroke& stroke, Tint tint) {
 /// The path that `build` makes in the box, or none if the box is not finite.
 template <class Build>
 QPainterPath in_box(const QRectF& box, Build build) {
-    QPainterPath path;
-    if (is_finite(box.bottomRight()))
-        build(path);
+    if (!is_finite(box.bottomRight()))
+        return {};
+    QPainterPath path(box.topLeft()); // see `Shapes::polyline`
+    build(path);
     return path;
 }
 
@@ -135,9 +136,13 @@ QPainterPath Shapes::line(QPointF from, QPointF to) {
 }
 
 QPainterPath Shapes::polyline(std::initializer_list<QPointF> points) {
-    QPainterPath path;
-    if (std::ranges::all_of(points, is_finite))
-        path.addPolygon(QList<QPointF>(points));
+    if (points.size() == 0 || !std::ranges::all_of(points, is_finite))
+        return {};
+    // A path begun at a point takes the room that its elements need. One begun empty keeps room for sixteen, which
+    // for the many short paths of a plan was a good part of its memory.
+    QPainterPath path(*points.begin());
+    for (const QPointF& point : std::span(points).subspan(1))
+        path.lineTo(point);
     return path;
 }
 

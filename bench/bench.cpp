@@ -1,0 +1,564 @@
+// Measures what a user feels on large plans: painting while panning, dragging, the operations that touch the whole
+// drawing, memory, and start-up. It runs offscreen on generated plans built through the model, as the tests build
+// theirs. Every figure is the median of several repetitions.
+//
+//     velbrim_bench                 the table
+//     velbrim_bench 20000           the plan of that size alone, without start-up: for a profiler
+//     velbrim_bench --start-up app  starts as the program does, paints once and quits; with "empty", a bare window
+//     velbrim_bench --idle          the same start, then 5 s idle; prints the resident size and the CPU time spent
+#include "Recorder.h"
+
+#include "Actions/Drawing_Files.h"
+#include "Actions/Repaint.h"
+#include "Actions/export/Export_DXF.h"
+#include "Data/Open_Drawings.h"
+#include "Data/elements/Dimension_Line.h"
+#include "Data/elements/Door.h"
+#include "Data/elements/Furniture.h"
+#include "Data/elements/Text.h"
+#include "Data/elements/Wall.h"
+#include "Platform/Main_Window.h"
+#include "Platform/media/Device_Media.h"
+#include "Platform/network/Network_Web.h"
+#include "Platform/network/Stand_In_Web.h"
+#include "Platform/sound/Speaker.h"
+#include "Velbrim_Ulvo.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using Clock_Time = std::chrono::steady_clock;
+
+constexpr int ELEMENTS_A_ROOM = 8;                       // four walls, a door, a symbol, a dimension line and a label
+constexpr int ROOM_W = 160, ROOM_H = 120, ROOM_GAP = 80; // wider than a door's swing
+constexpr QSize SCREEN{1024, 768};
+constexpr double PAN_ZOOM = 0.5;
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+/// Milliseconds: the median of `repetitions` runs of `action`, each after its own `before`.
+double time_ms(
+    int repetitions, const std::function<void()>& action, const std::function<void()>& before = [] {}) {
+    std::vector<double> times;
+    for (int i = 0; i < repetitions; ++i) {
+        before();
+        const auto start = Clock_Time::now();
+        action();
+        times.push_back(std::chrono::duration<double, std::milli>(Clock_Time::now() - start).count());
+    }
+    return median(times);
+}
+
+/// Bytes the heap holds, mapped blocks included.
+double heap_in_use() {
+    malloc_trim(0);
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd);
+}
+
+double resident_kb() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble();
+    return 0;
+}
+
+void row(const char* what, const QString& measured, const QString& goal, std::optional<bool> reached) {
+    std::printf("| %-46s | %-38s | %-25s | %-4s |\n", what, qPrintable(measured), qPrintable(goal),
+                !reached   ? ""
+                : *reached ? "yes"
+                           : "NO");
+}
+
+struct Silent : Sound_Output {
+    void play(const Clip&) override {}
+};
+
+/// One whole run of the application on a temporary folder, with its stage at the size of the window.
+class Run {
+public:
+    Run() {
+        velbrim_.emplace(Environment{.device = {},
+                                     .locations = {folder_.filePath("d"), folder_.filePath("s"), folder_.filePath("p")},
+                                     .sound_output = silent_,
+                                     .web = web_});
+        Stage::stage->resize(SCREEN);
+        Stage::stage->resize(SCREEN);
+        Clock::clock->end_event();
+    }
+
+private:
+    QTemporaryDir folder_;
+    Silent silent_;
+    Stand_In_Web web_{[](const QUrl&) {}};
+    std::optional<Velbrim_Ulvo> velbrim_;
+};
+
+Drawing& plan() {
+    return *Drawing::current_drawing;
+}
+
+void end_event() {
+    Clock::clock->end_event();
+}
+
+/// As the draw tool adds it: its ends join what they touch.
+template <class Kind>
+Kind& add(QPoint s, QPoint e) {
+    Kind& element = plan().add<Kind>(s, e);
+    Merge::clean_merge_flags(plan());
+    return element;
+}
+
+/// Rooms side by side in rows, centred on the origin; each wall joins its neighbours and the door rides on a wall.
+void build_plan(int elements) {
+    const int rooms = elements / ELEMENTS_A_ROOM;
+    const int columns = std::max(1, int(std::ceil(std::sqrt(rooms * 4.0 / 3))));
+    const int rows = (rooms + columns - 1) / columns;
+    const QPoint origin(-columns * (ROOM_W + ROOM_GAP) / 2, -rows * (ROOM_H + ROOM_GAP) / 2);
+    for (int room = 0; room < rooms; ++room) {
+        const QPoint a = origin + QPoint(room % columns * (ROOM_W + ROOM_GAP), room / columns * (ROOM_H + ROOM_GAP));
+        const QPoint b = a + QPoint(ROOM_W, 0), c = a + QPoint(ROOM_W, ROOM_H), d = a + QPoint(0, ROOM_H);
+        add<Wall>(a, b);
+        add<Wall>(b, c);
+        add<Wall>(c, d);
+        add<Wall>(d, a);
+        add<Door>(d + QPoint(50, 0), d + QPoint(60, 0));
+        const QPoint centre = (a + c) / 2;
+        add<Furniture>(centre, centre + QPoint(10, 0));
+        add<Dimension_Line>(a - QPoint(0, 40), b - QPoint(0, 40));
+        add<Text>(a + QPoint(8, 8), a + QPoint(18, 8)).set_text("Room " + QString::number(room + 1));
+        end_event();
+        // Time passes as the user draws: lengths shown while drawing fade out and let go of their labels.
+        Clock::clock->advance(2s);
+    }
+    if (plan().lines[0]->e != plan().lines[1]->s || plan().lines[0]->s != plan().lines[3]->e)
+        std::fprintf(stderr, "warning: the walls of a room are not joined\n");
+}
+
+/// The damaged part of the stage painted as the window paints it, into a picture of the screen.
+void repaint_damage(QImage& screen) {
+    const QRegion damage = Stage::stage->take_damage();
+    QPainter painter(&screen);
+    painter.setClipRegion(damage);
+    Stage::stage->paint_area(painter, damage.boundingRect());
+}
+
+struct Frames {
+    double pan_ms, bare_ms;
+    std::size_t shapes;
+};
+
+/// The view moves by a few pixels, alternately there and back, and what that changed is painted again; then the same
+/// shapes are painted with nothing in between.
+Frames measure_frames() {
+    QImage screen(SCREEN, QImage::Format_ARGB32_Premultiplied);
+    plan().set_scale(PAN_ZOOM);
+    plan().set_position(prefs().screen_centre());
+    repaint_damage(screen);
+    int step = 0;
+    const double pan = time_ms(60, [&] {
+        plan().set_position(plan().position() + QPointF(++step % 2 ? 7 : -7, 0));
+        end_event();
+        repaint_damage(screen);
+    });
+
+    Recording_Device device(SCREEN);
+    {
+        QPainter painter(&device);
+        Stage::stage->paint_area(painter, QRect({}, SCREEN));
+    }
+    const double bare = time_ms(60, [&] {
+        QPainter painter(&screen);
+        device.recorder.replay(painter);
+    });
+    return {pan, bare, device.recorder.shape_count()};
+}
+
+/// One step of a drag from `from`: the pointer moves a little, and what changed is painted.
+double drag_step_ms(QPointF from, const std::function<bool()>& moved) {
+    QImage screen(SCREEN, QImage::Format_ARGB32_Premultiplied);
+    repaint_damage(screen);
+    Stage::stage->pointer_press(from);
+    // Far enough that snapping does not hold the end where it was.
+    const QPointF there(34, 27), back(20, 20);
+    Stage::stage->pointer_move(from + back);
+    repaint_damage(screen);
+    int step = 0;
+    const double time = time_ms(60, [&] {
+        const bool out = ++step % 2;
+        Stage::stage->pointer_move(from + (out ? there : back));
+        repaint_damage(screen);
+    });
+    const bool went = moved();
+
+    Stage::stage->pointer_release(from + back);
+    while (plan().undo.undo()) {
+    }
+    end_event();
+    repaint_damage(screen);
+    if (!went)
+        std::fprintf(stderr, "warning: the drag from (%g, %g) moved nothing\n", from.x(), from.y());
+    return time;
+}
+
+/// A room near the middle of the screen.
+std::size_t middle_room() {
+    const QPointF middle = plan().from_stage(prefs().screen_centre());
+    std::size_t best = 0;
+    double nearest = 1e300;
+    for (std::size_t i = 0; i < plan().lines.size(); i += ELEMENTS_A_ROOM) {
+        const double distance = QLineF(plan().lines[i]->s->position(), middle).length();
+        if (distance < nearest)
+            nearest = distance, best = i;
+    }
+    return best;
+}
+
+struct Drags {
+    double frame; ///< the whole screen painted, at the zoom of the drags
+    double wall, corner, door, band;
+};
+
+double full_frame_ms() {
+    QImage screen(SCREEN, QImage::Format_ARGB32_Premultiplied);
+    return time_ms(30, [&] {
+        QPainter painter(&screen);
+        Stage::stage->paint_area(painter, QRect({}, SCREEN));
+    });
+}
+
+Drags measure_drags() {
+    plan().set_scale(1);
+    plan().set_position(prefs().screen_centre());
+    // On the grid most small steps would move nothing.
+    prefs().GRID_SNAPPING = false;
+    end_event();
+    const std::size_t room = middle_room();
+    Line& wall = *plan().lines[room];
+    Line& door = *plan().lines[room + 4];
+    const auto at = [](QPointF point) { return plan().to_stage(point); };
+    const auto has_moved = [](const A_Point& point) {
+        return [&point, before = point.position()] { return point.position() != before; };
+    };
+    Drags drags{};
+    drags.frame = full_frame_ms();
+    // A tap selects; the drag that follows moves what is selected.
+    const QPointF wall_middle = at((wall.s->position() + wall.e->position()) / 2);
+    Stage::stage->pointer_press(wall_middle);
+    Stage::stage->pointer_release(wall_middle);
+    drags.wall = drag_step_ms(wall_middle, has_moved(*wall.s));
+    Stage::stage->pointer_press(wall_middle);
+    Stage::stage->pointer_release(wall_middle);
+    drags.corner = drag_step_ms(at(wall.e->position()), has_moved(*wall.e));
+    const QPointF door_middle = at((door.s->position() + door.e->position()) / 2 + QPointF(0, 10));
+    Stage::stage->pointer_press(door_middle);
+    Stage::stage->pointer_release(door_middle);
+    drags.door = drag_step_ms(door_middle, has_moved(*door.s));
+    app().current_mode = Mode::DRAW_WALL;
+    const std::size_t before = plan().lines.size();
+    drags.band = drag_step_ms(at(wall.s->position() + QPointF(-ROOM_GAP / 2.0, 40)), [&] { return true; });
+    if (plan().lines.size() != before)
+        std::fprintf(stderr, "warning: the rubber band left a wall behind\n");
+    return drags;
+}
+
+struct Operations {
+    double open, save, scale, scheme, dxf;
+};
+
+Operations measure_operations() {
+    Operations operations{};
+    const int repetitions = plan().lines.size() > 10'000 ? 5 : 9;
+    plan().name = "plan.velbrim";
+    operations.save = time_ms(repetitions, [] {
+        write_drawing(plan());
+        end_event();
+    });
+    int scale = 1;
+    operations.scale = time_ms(repetitions, [&] {
+        plan().rescale(scale = 3 - scale);
+        end_event();
+        Stage::stage->take_damage();
+    });
+    bool dark = true;
+    operations.scheme = time_ms(repetitions, [&] {
+        Repaint::repaint(dark = !dark);
+        end_event();
+        Stage::stage->take_damage();
+    });
+    Repaint::repaint(true);
+    end_event();
+    operations.dxf = time_ms(repetitions, [] {
+        if (Export_DXF::document(plan()).isEmpty())
+            std::fprintf(stderr, "warning: an empty DXF document\n");
+    });
+    operations.open = time_ms(
+        repetitions,
+        [] {
+            load_drawing("plan.velbrim");
+            end_event();
+            Stage::stage->take_damage();
+        },
+        [] {
+            // The copy opened last is closed first, outside the time.
+            if (open_drawings().drawings().size() > 1) {
+                open_drawings().delete_drawing(plan());
+                end_event();
+            }
+        });
+    return operations;
+}
+
+/// Leaves one new empty drawing open.
+void close_all() {
+    open_drawings().new_drawing();
+    end_event();
+    while (open_drawings().drawings().size() > 1) {
+        open_drawings().delete_drawing(*open_drawings().drawings().front());
+        end_event();
+    }
+    Stage::stage->take_damage();
+}
+
+struct Figures {
+    int elements;
+    Frames frames;
+    Drags drags;
+    Operations operations;
+    double bytes_each, left_after_close;
+};
+
+Figures measure(int elements) {
+    Figures figures{};
+    figures.elements = elements;
+    Run run;
+    // Qt keeps caches of glyphs, paths and layouts for the whole process: they fill here, before the count starts.
+    build_plan(4 * ELEMENTS_A_ROOM);
+    Stage::stage->snapshot();
+    close_all();
+    const double empty = heap_in_use();
+    build_plan(elements);
+    figures.bytes_each = (heap_in_use() - empty) / double(plan().lines.size());
+    figures.elements = int(plan().lines.size());
+    figures.frames = measure_frames();
+    figures.drags = measure_drags();
+    figures.operations = measure_operations();
+
+    close_all();
+    figures.left_after_close = heap_in_use() - empty;
+    return figures;
+}
+
+QString ms(double value) {
+    return QString::number(value, 'f', value < 10 ? 2 : 1) + " ms";
+}
+
+/// Start-up, resident size and idle CPU, each measured in a fresh process.
+struct Start_Up {
+    double app_ms, empty_ms, resident_kb, empty_resident_kb, idle_cpu_ms;
+};
+
+QByteArray run_child(const QStringList& arguments) {
+    QTemporaryDir home;
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    child.waitForFinished(60'000);
+    return child.readAllStandardOutput();
+}
+
+Start_Up measure_start_up() {
+    Start_Up start{};
+    std::vector<double> app_resident, empty_resident;
+    const auto started = [&](const char* kind, std::vector<double>& resident) {
+        return time_ms(7, [&] { resident.push_back(run_child({"--start-up", kind}).toDouble()); });
+    };
+    start.app_ms = started("app", app_resident);
+    start.empty_ms = started("empty", empty_resident);
+    start.resident_kb = median(app_resident);
+    start.empty_resident_kb = median(empty_resident);
+    start.idle_cpu_ms = run_child({"--idle"}).toDouble();
+    return start;
+}
+
+double cpu_ms() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms_of = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    return ms_of(usage.ru_utime) + ms_of(usage.ru_stime);
+}
+
+/// Calls `then` once the widget has been painted for the first time.
+class First_Paint : public QObject {
+public:
+    First_Paint(QWidget& widget, std::function<void()> then) : then_(std::move(then)) {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !std::exchange(painted_, true))
+            QTimer::singleShot(0, then_);
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+    bool painted_ = false;
+};
+
+/// The program's own start, as `main` makes it.
+int child(int argc, char** argv, const QString& kind) {
+    QApplication application(argc, argv);
+    if (kind == "empty") {
+        QWidget window;
+        window.resize(1024, 768);
+        const First_Paint first(window, [] {
+            std::printf("%g", resident_kb());
+            QApplication::quit();
+        });
+        window.show();
+        return QApplication::exec();
+    }
+    // As `main` makes it, but with a server that opens no pages.
+    Speaker speaker;
+    Device_Camera camera;
+    Device_Microphone microphone;
+    Device_Sample_Output output;
+    Picture_Folder pictures;
+    const auto open_nothing = [](const QUrl&) {};
+    const std::unique_ptr<Web> web = Web::built_server_address().isEmpty()
+                                         ? std::unique_ptr<Web>(std::make_unique<Stand_In_Web>(open_nothing))
+                                         : std::make_unique<Network_Web>(Network_Web::Settings{}, open_nothing);
+    Velbrim_Ulvo velbrim({.device = {},
+                          .locations = Files::Locations::standard(),
+                          .sound_output = speaker,
+                          .web = *web,
+                          .media = {&camera, &microphone, &output, &pictures}});
+    Main_Window window;
+    double idle_from = 0;
+    const First_Paint first(window, [&] {
+        if (kind != "idle") {
+            std::printf("%g", resident_kb());
+            QApplication::quit();
+            return;
+        }
+        idle_from = cpu_ms();
+        QTimer::singleShot(5000, [&] {
+            std::printf("%g", cpu_ms() - idle_from);
+            QApplication::quit();
+        });
+    });
+    window.show();
+    return QApplication::exec();
+}
+
+void print_table(const std::vector<Figures>& all, const Start_Up& start) {
+    std::printf("| %-46s | %-38s | %-25s | %-4s |\n", "what", "measured", "must reach", "met");
+    std::printf("|%s|%s|%s|%s|\n", QByteArray(48, '-').data(), QByteArray(40, '-').data(), QByteArray(27, '-').data(),
+                QByteArray(6, '-').data());
+    for (const Figures& f : all) {
+        const double ratio = f.frames.pan_ms / f.frames.bare_ms;
+        row(qPrintable(QString("pan frame, %1 elements (%2 shapes shown)").arg(f.elements).arg(f.frames.shapes)),
+            QString("%1, bare %2: %3x").arg(ms(f.frames.pan_ms), ms(f.frames.bare_ms)).arg(ratio, 0, 'f', 2),
+            "at most 2x bare", ratio <= 2);
+    }
+    for (const Figures& f : all) {
+        const struct {
+            const char* name;
+            double time;
+        } drags[] = {
+            {"wall", f.drags.wall}, {"corner", f.drags.corner}, {"door", f.drags.door}, {"rubber band", f.drags.band}};
+        for (const auto& [name, time] : drags) {
+            const double frames = time / f.drags.frame;
+            row(qPrintable(QString("drag step, %1, %2 elements").arg(name).arg(f.elements)),
+                QString("%1: %2 frames of %3").arg(ms(time)).arg(frames, 0, 'f', 2).arg(ms(f.drags.frame)),
+                "at most 2 full frames", frames <= 2);
+        }
+    }
+    const struct {
+        const char* name;
+        double Operations::*time;
+    } operations[] = {{"open", &Operations::open},
+                      {"save", &Operations::save},
+                      {"change of scale", &Operations::scale},
+                      {"change of scheme", &Operations::scheme},
+                      {"DXF text", &Operations::dxf}};
+    for (const auto& [name, time] : operations) {
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const double t = all[i].operations.*time;
+            if (i == 0) {
+                row(qPrintable(QString("%1, %2 elements").arg(name).arg(all[i].elements)), ms(t), "", {});
+                continue;
+            }
+            const double growth = t / (all[i - 1].operations.*time);
+            row(qPrintable(QString("%1, %2 elements").arg(name).arg(all[i].elements)),
+                QString("%1: %2x the time").arg(ms(t)).arg(growth, 0, 'f', 1), "10x elements, <= 15x time",
+                growth <= 15);
+        }
+    }
+    for (const Figures& f : all) {
+        row(qPrintable(QString("memory, %1 elements").arg(f.elements)),
+            QString("%1 KB an element").arg(f.bytes_each / 1024, 0, 'f', 2), "at most 6 KB an element",
+            f.bytes_each <= 6 * 1024);
+        const double built = f.bytes_each * f.elements;
+        row(qPrintable(QString("heap kept after closing, %1 elements").arg(f.elements)),
+            QString("%1 KB of %2 KB").arg(f.left_after_close / 1024, 0, 'f', 0).arg(built / 1024, 0, 'f', 0), "freed",
+            f.left_after_close < 0.05 * built);
+    }
+    row("start-up to first paint", QString("%1, empty Qt window %2").arg(ms(start.app_ms), ms(start.empty_ms)),
+        "report", {});
+    row("resident when empty",
+        QString("%1 MB, empty Qt window %2 MB")
+            .arg(start.resident_kb / 1024, 0, 'f', 1)
+            .arg(start.empty_resident_kb / 1024, 0, 'f', 1),
+        "report", {});
+    row("CPU while idle for 5 s", ms(start.idle_cpu_ms), "report", {});
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 3 && QByteArray(argv[1]) == "--start-up")
+        return child(argc, argv, argv[2]);
+    if (argc == 2 && QByteArray(argv[1]) == "--idle")
+        return child(argc, argv, "idle");
+
+    QApplication application(argc, argv);
+    std::vector<int> sizes{200, 2'000, 20'000};
+    if (argc == 2)
+        sizes = {QByteArray(argv[1]).toInt()};
+    std::vector<Figures> all;
+    for (const int elements : sizes) {
+        std::fprintf(stderr, "measuring %d elements\n", elements);
+        all.push_back(measure(elements));
+    }
+    print_table(all, argc == 2 ? Start_Up{} : measure_start_up());
+    return 0;
+}
