@@ -28,8 +28,8 @@ public:
     Signal<Drawing&> opened;  ///< it is in the list, but not yet current
     Signal<Drawing&> closing; ///< it has left the list: let go of it and of everything in it
     Signal<Drawing&> current_changed;
-    Signal<Drawing&> saved;  ///< it was written to its file
-    Signal<Drawing&> loaded; ///< it was filled from a text: opened or copied
+    Signal<Drawing&> saved;     ///< it was written to its file
+    Signal<Drawing&> loaded;    ///< it was filled from a text: opened or copied
     Signal<Line&> element_made; ///< once its type and end points are set
     Signal<A_Point&> point_made;
     Signal<Element&> selected;
