@@ -14,6 +14,8 @@ public:
     const std::vector<std::unique_ptr<Drawing>>& drawings() const { return drawings_; }
     std::size_t index_of(const Drawing& drawing) const;
     bool full() const;
+    /// When full, says so in the message box, and answers true.
+    bool refuse_when_full() const;
     /// "Drawing_1.velbrim" and so on; never the same twice in a run.
     QString next_default_name();
 
@@ -28,8 +30,8 @@ public:
     Signal<Drawing&> opened;  ///< it is in the list, but not yet current
     Signal<Drawing&> closing; ///< it has left the list: let go of it and of everything in it
     Signal<Drawing&> current_changed;
-    Signal<Drawing&> saved;  ///< it was written to its file
-    Signal<Drawing&> loaded; ///< it was filled from a text: opened or copied
+    Signal<Drawing&> saved;     ///< it was written to its file
+    Signal<Drawing&> loaded;    ///< it was filled from a text: opened or copied
     Signal<Line&> element_made; ///< once its type and end points are set
     Signal<A_Point&> point_made;
     Signal<Element&> selected;
