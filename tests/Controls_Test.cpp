@@ -106,6 +106,15 @@ TEST_F(Controls, EmailBoxTakesOnlyValidAddresses) {
     }
     EXPECT_THAT(log, ElementsAre("a@bc.de", "A.b-c_1@X-y.Co.UK"));
     EXPECT_TRUE(find_text("Not a valid email. Enter a valid email address"));
+
+    const QPointF plate = box.ok_button.to_stage({10, 17}), away = box.to_stage({5, 5});
+    box.show("Enter your email address", record_answer());
+    move(away);
+    const Color up = pixel(plate);
+    box.input.set_text("nobody");
+    tap(box.ok_button);
+    move(away);
+    EXPECT_EQ(pixel(plate), up) << "a refused OK does not stay pressed";
 }
 
 TEST_F(Controls, PanelKeepsItsOwnGesturesButLetsACanvasDragEnd) {

@@ -1,6 +1,7 @@
 #include "Data/Open_Drawings.h"
 #include "Data/elements/Wall.h"
 #include "Interface/boxes/Entry_Boxes.h"
+#include "Interface/manager/Load_File_Prefs.h"
 #include "Interface/prefs/Standard_Setup.h"
 #include "Interface/prefs_subpanels/Prefs_Prefs.h"
 #include "support/Running_App.h"
@@ -14,6 +15,12 @@ struct Preferences : Running_App {
     static Thumbnail_Container& strip() { return Prefs_Prefs::prefs->thumbnail_panel.thumbnail_conatiner; }
     static Thumbnail& thumbnail(int index) { return strip().thumbnail(*open_drawings().drawings()[index]); }
     static QStringList documents() { return Files::files->list(Folder::documents); }
+    static double list_top() { return Load_File_Prefs::load_file_prefs->filename_container.thumbnail_shelf.y(); }
+    /// The thumbnail's left and right edges on the strip that shows the shelf.
+    static std::pair<double, double> on_strip(int index) {
+        const double left = strip().from_stage(thumbnail(index).to_stage({0, 0})).x();
+        return {left, left + Thumbnail::WIDTH};
+    }
 
     void rename(const QString& name, const QString& text) {
         tap_text(name);
@@ -84,6 +91,49 @@ TEST_F(Preferences, FileScreenRenamesDeletesAndLoads) {
     tap_text("LOAD");
     EXPECT_EQ(current().name, "b.velbrim");
     EXPECT_EQ(app().current_mode, Mode::SELECT);
+}
+
+TEST_F(Preferences, ADrawingOpenedBeyondTheStripIsBroughtIntoView) {
+    for (int i = 0; i < 4; ++i)
+        tap_text("NEW");
+    EXPECT_GE(on_strip(4).first, 0);
+    EXPECT_LE(on_strip(4).second, 950);
+
+    drag({400, 175}, {900, 175}); // back to the first slots, from the shelf's face
+    wait(125ms);
+    ASSERT_EQ(strip().thumbnail_shelf.x(), 0);
+    tap_text("CLONE");
+    EXPECT_LE(on_strip(5).second, 950);
+    const double shelf_x = strip().thumbnail_shelf.x();
+    tap(thumbnail(4).to_stage({5, 100})); // one partly in view stays where the finger is
+    EXPECT_EQ(strip().thumbnail_shelf.x(), shelf_x);
+    EXPECT_EQ(&current(), open_drawings().drawings()[4].get());
+}
+
+TEST_F(Preferences, ALoadRefusedForTooManyDrawingsSaysWhy) {
+    ASSERT_TRUE(Files::files->write(Folder::documents, "a.velbrim", {}));
+    while (!open_drawings().full())
+        tap_text("NEW");
+    notes.clear();
+    tap_text("LOAD");
+    tap_text("a.velbrim");
+    tap_text("LOAD");
+    EXPECT_THAT(notes, testing::ElementsAre("You can have a maximum of 20 drawings"));
+    EXPECT_EQ(current().name, "Drawing_20.velbrim");
+}
+
+TEST_F(Preferences, AShorterFileListMovesOnlyAsFarAsItsNewEnd) {
+    for (int i = 0; i < 11; ++i)
+        ASSERT_TRUE(Files::files->write(Folder::documents, QString("plan %1.velbrim").arg(i, 2, 10, QChar('0')), {}));
+    tap_text("LOAD");
+    drag({500, 450}, {500, 50});
+    ASSERT_EQ(list_top(), -65);
+    tap_text("plan 10.velbrim");
+    tap_text("DELETE");
+    EXPECT_EQ(list_top(), -15) << "ten rows: the last one ends at the box's bottom";
+    tap_text("plan 09.velbrim");
+    tap_text("DELETE");
+    EXPECT_EQ(list_top(), 0) << "nine rows fit, and the first one must not hide above the box";
 }
 
 } // namespace

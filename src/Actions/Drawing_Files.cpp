@@ -112,8 +112,9 @@ bool quick_save(Drawing& drawing) {
     return write_file(drawing, Notes::stored_only);
 }
 
+// A load refused for too many open drawings says so, as NEW does: the file screen has closed by then.
 bool load_drawing(const QString& file_name) {
-    if (open_drawings().full())
+    if (open_drawings().refuse_when_full())
         return false;
     const auto bytes = Files::files->read(Folder::documents, file_name);
     if (bytes)
@@ -126,7 +127,7 @@ bool load_drawing(const QString& file_name) {
 }
 
 bool load_remote_drawing(const QString& file_name, const QString& load_string) {
-    if (open_drawings().full())
+    if (open_drawings().refuse_when_full())
         return false;
     open(file_name, load_string.toUtf8(), Source::elsewhere);
     return true;
@@ -134,8 +135,8 @@ bool load_remote_drawing(const QString& file_name, const QString& load_string) {
 
 bool clone_drawing(Drawing& source) {
     // Refused before any media is stored, which is the slow part.
-    if (open_drawings().full())
-        return open_drawings().new_drawing() != nullptr;
+    if (open_drawings().refuse_when_full())
+        return false;
     if (!store_media(source)) {
         app().note.emit("A photo or recording could not be stored, so the drawing was not copied.");
         return false;

@@ -18,11 +18,15 @@ QString Open_Drawings::next_default_name() {
     return "Drawing_" + QString::number(++drawing_count_) + Drawing::EXTENSION;
 }
 
-Drawing* Open_Drawings::new_drawing() {
-    if (full()) {
+bool Open_Drawings::refuse_when_full() const {
+    if (full())
         app().note.emit(QString("You can have a maximum of %1 drawings").arg(Prefs::MAX_NUMBER_OF_DRAWINGS));
+    return full();
+}
+
+Drawing* Open_Drawings::new_drawing() {
+    if (refuse_when_full())
         return nullptr;
-    }
     return &open_at(drawings_.size(), next_default_name());
 }
 

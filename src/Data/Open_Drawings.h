@@ -14,6 +14,8 @@ public:
     const std::vector<std::unique_ptr<Drawing>>& drawings() const { return drawings_; }
     std::size_t index_of(const Drawing& drawing) const;
     bool full() const;
+    /// When full, says so in the message box, and answers true.
+    bool refuse_when_full() const;
     /// "Drawing_1.velbrim" and so on; never the same twice in a run.
     QString next_default_name();
 

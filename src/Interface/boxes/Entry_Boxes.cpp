@@ -87,5 +87,6 @@ void Email_Input_Panel::check_address() {
     if (is_address(input.text()))
         return accept();
     label.set_text("Not a valid email. Enter a valid email address");
+    ok_button.set_is_down(false); // the plate stays down from its press until released here
     input.focus();
 }

@@ -50,6 +50,7 @@ void Filename_Container::list(const QStringList& names) {
         row.events().click.listen([this, &row](Pointer_Event&) { select(row); });
         thumbnail_shelf.add_child(row);
     }
+    thumbnail_shelf.set_position({0, std::max(thumbnail_shelf.y(), -hidden())});
 }
 
 void Filename_Container::select(Load_Drawing_Thumbnail& row) {
@@ -59,10 +60,13 @@ void Filename_Container::select(Load_Drawing_Thumbnail& row) {
     row.draw(true);
 }
 
+double Filename_Container::hidden() const {
+    return std::max(0.0, ROW_HEIGHT * rows_.size() - BOX.height());
+}
+
 void Filename_Container::start_drag() {
-    const double hidden = std::max(0.0, ROW_HEIGHT * rows_.size() - BOX.height());
     dragging_ = true;
-    Stage::stage->start_drag(thumbnail_shelf, QRectF(0, -hidden, 0, hidden));
+    Stage::stage->start_drag(thumbnail_shelf, QRectF(0, -hidden(), 0, hidden()));
 }
 
 void Filename_Container::end_drag() {

@@ -20,7 +20,8 @@ class Filename_Container : public Node {
 public:
     Filename_Container();
 
-    /// Replaces the rows by the drawing files among `names`, none of them selected. The list does not move.
+    /// Replaces the rows by the drawing files among `names`, none of them selected. The list does not move, unless
+    /// it is now too short to stay where it was: then it moves only as far as its new end.
     void list(const QStringList& names);
     void scroll_to_top() { thumbnail_shelf.set_position({0, 0}); }
     /// Empty while no row is selected.
@@ -30,6 +31,8 @@ public:
 
 private:
     void select(Load_Drawing_Thumbnail& row);
+    /// How far the rows reach below the box.
+    double hidden() const;
     void start_drag();
     void end_drag();
 

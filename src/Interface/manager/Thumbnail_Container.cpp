@@ -50,7 +50,10 @@ void Thumbnail_Container::follow_drawings() {
     Open_Drawings& open = open_drawings();
     connections_ += open.opened.connect([this](Drawing& drawing) { add(drawing); });
     connections_ += open.closing.connect([this](Drawing& drawing) { remove(drawing); });
-    connections_ += open.current_changed.connect([this](Drawing&) { select_current(); });
+    connections_ += open.current_changed.connect([this](Drawing& drawing) {
+        select_current();
+        bring_into_view(drawing);
+    });
     connections_ += open.saved.connect([this](Drawing&) { select_current(); });
     connections_ += app().scheme_changed.connect([this] { refresh_all(); });
 }
@@ -70,6 +73,16 @@ void Thumbnail_Container::remove(const Drawing& closed) {
 void Thumbnail_Container::select_current() {
     for (auto& [drawing, thumbnail] : thumbnails_)
         drawing == Drawing::current_drawing ? thumbnail.select() : thumbnail.un_select();
+}
+
+void Thumbnail_Container::bring_into_view(const Drawing& drawing) {
+    // One pressed on the strip is in view already, and the shelf must not jump under the finger.
+    const double left = thumbnail(drawing).x() + thumbnail_shelf.x(), right = left + Thumbnail::WIDTH;
+    if (right > 0 && left < STRIP.width())
+        return;
+    easing_.reset();
+    const double x = thumbnail_shelf.x() + (left < 0 ? Thumbnail::slot(0).x() - left : STRIP.width() - right - 5);
+    thumbnail_shelf.set_position({std::clamp(x, LEFTMOST_HOME, 0.0), 0});
 }
 
 void Thumbnail_Container::start_drag() {

@@ -23,6 +23,8 @@ private:
     void add(Drawing& drawing);
     void remove(const Drawing& drawing);
     void select_current();
+    /// A drawing that became current by NEW, CLONE or LOAD shows on the strip, not somewhere beyond its ends.
+    void bring_into_view(const Drawing& drawing);
 
     void start_drag();
     void end_drag();
