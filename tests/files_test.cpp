@@ -31,3 +31,18 @@ TEST_F(Disk, AFailedWriteIsReported) {
     EXPECT_FALSE(Files::files->write(Folder::documents, "folder", "text"));
     EXPECT_FALSE(Files::files->write(Folder::documents, QString(300, 'x'), "text"));
 }
+
+TEST_F(Disk, AReadStopsAtItsLimitAndNeverTouchesTheRestOfAFile) {
+    Files& files = *Files::files;
+    ASSERT_TRUE(files.write(Folder::storage, "ten", "0123456789"));
+    for (const auto& [limit, bytes] :
+         {std::pair<qint64, QByteArray>{0, ""}, {4, "0123"}, {10, "0123456789"}, {11, "0123456789"}})
+        EXPECT_EQ(files.read(Folder::storage, "ten", limit), bytes) << limit;
+
+    // Sparse, so that it takes no room: a reader that read it whole would need gigabytes.
+    QFile huge(locations().storage + "/huge");
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.write("head") == 4 && huge.resize(qint64(16) << 30));
+    huge.close();
+    EXPECT_EQ(files.read(Folder::storage, "huge", 4), "head");
+    EXPECT_FALSE(files.read(Folder::storage, "missing", 4));
+}

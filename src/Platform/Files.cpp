@@ -19,11 +19,11 @@ bool Files::exists(Folder folder, const QString& name) const {
     return is_file_name(name) && QFileInfo(path(folder) + '/' + name).isFile();
 }
 
-std::optional<QByteArray> Files::read(Folder folder, const QString& name) const {
+std::optional<QByteArray> Files::read(Folder folder, const QString& name, qint64 max_bytes) const {
     QFile file(path(folder) + '/' + name);
     if (!exists(folder, name) || !file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.size() > max_bytes ? file.read(max_bytes) : file.readAll();
     return file.error() == QFile::NoError ? std::optional(bytes) : std::nullopt;
 }
 

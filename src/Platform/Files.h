@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <limits>
 #include <optional>
 
 /// `exports` lies in the documents folder, `server_files` in private storage.
@@ -27,7 +28,9 @@ public:
     /// Whether the device has the folder at all; a desktop without a picture library has no `pictures`.
     bool available(Folder folder) const { return !path(folder).isEmpty(); }
     bool exists(Folder folder, const QString& name) const;
-    std::optional<QByteArray> read(Folder folder, const QString& name) const;
+    /// No more than `max_bytes` of the file: the rest of a longer one is never read.
+    std::optional<QByteArray> read(Folder folder, const QString& name,
+                                   qint64 max_bytes = std::numeric_limits<qint64>::max()) const;
     /// Atomic: whatever happens, the file holds the old bytes or the new ones.
     [[nodiscard]] bool write(Folder folder, const QString& name, const QByteArray& bytes);
     /// The names of the folder's files, hidden ones too.

@@ -33,7 +33,7 @@ void Audio::toggle_playing() {
     if (is_playing())
         return stop_playing();
     if (!recording && from_file_) {
-        const auto bytes = Files::files->read(Folder::storage, audio_file_name);
+        const auto bytes = Files::files->read(Folder::storage, audio_file_name, MEDIA_FILE_LIMIT);
         if (!bytes)
             return; // the next double tap tries again
         auto samples = Deflate::inflate(*bytes);

@@ -100,7 +100,7 @@ bool Photo::store_media() {
 }
 
 Photo::Original Photo::load_original() {
-    const auto bytes = Files::files->read(Folder::storage, photo_file_name);
+    const auto bytes = Files::files->read(Folder::storage, photo_file_name, MEDIA_FILE_LIMIT);
     if (!bytes)
         return Original::missing;
     const auto png = Deflate::inflate(*bytes);

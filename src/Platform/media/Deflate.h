@@ -8,6 +8,9 @@
 #include <optional>
 
 constexpr qsizetype MEDIA_LIMIT = 256 * 1024 * 1024; ///< bytes: a picture of 64 million pixels
+/// Bytes of a media file worth reading: a stream that inflates to `MEDIA_LIMIT` is never longer, for even a stored
+/// block adds only 5 bytes to each 64 KiB.
+constexpr qsizetype MEDIA_FILE_LIMIT = MEDIA_LIMIT + MEDIA_LIMIT / 1024;
 
 namespace Deflate {
 
