@@ -235,6 +235,36 @@ TEST_F(Drafting, ADraggedCornerTakesBothWallsAndOneUndoBringsThemBack) {
     EXPECT_EQ(line(0).length, 200);
 }
 
+/// The text that an element shows on its own nodes: its length label, while it has one.
+const Text_Node* label_of(const Node& element) {
+    for (const Node* child : element.children())
+        if (const auto* text = dynamic_cast<const Text_Node*>(child); text && child->visible())
+            return text;
+        else if (const Text_Node* inner = label_of(*child))
+            return inner;
+    return nullptr;
+}
+
+TEST_F(Drafting, AWallsLengthFadesAfterEachChangeButADimensionKeepsItsLength) {
+    walls({{0, 0}, {200, 0}});
+    stroke(Mode::DRAW_DIMENSION_LINE, {{0, -80}, {300, -80}});
+    ASSERT_TRUE(label_of(line(0)) && label_of(line(1)));
+    const QString dimension = label_of(line(1))->text();
+    wait(1s);
+    EXPECT_EQ(label_of(line(0))->parent()->alpha(), 1) << "held a moment before it fades";
+    line(0).nudge({0, 10});
+    wait(1200ms);
+    ASSERT_TRUE(label_of(line(0))) << "a change shows the length afresh";
+    EXPECT_EQ(label_of(line(0))->parent()->alpha(), 1);
+    wait(200ms);
+    EXPECT_LT(label_of(line(0))->parent()->alpha(), 1);
+    wait(1s);
+    EXPECT_FALSE(label_of(line(0)));
+    ASSERT_TRUE(label_of(line(1)));
+    EXPECT_EQ(label_of(line(1))->text(), dimension);
+    EXPECT_EQ(label_of(line(1))->parent()->alpha(), 1);
+}
+
 TEST_F(Drafting, LevelElementsSlideOnlyAcrossThemselvesAndEvenAShortSlideIsUndone) {
     walls({{0, 0}, {200, 0}});
     pull({100, 0}, {150, 5});

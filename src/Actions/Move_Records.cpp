@@ -15,7 +15,7 @@ void settle(A_Point& point) {
     point.merge.soft_merge_point_to_closest_line();
     if (is_opening)
         point.merge.complete_merge();
-    point.point_move.emit();
+    point.announce_move();
 }
 
 /// All points arrive before any of them snaps: one end would otherwise snap to where the other still stands.
@@ -24,7 +24,7 @@ void replay(std::initializer_list<Point_Move> moves, QPointF Point_Move::*place)
     for (const Point_Move& move : moves)
         move.point->set_position(move.*place);
     for (const Point_Move& move : moves)
-        move.point->point_move.emit();
+        move.point->announce_move();
     for (const Point_Move& move : moves)
         settle(*move.point);
 }

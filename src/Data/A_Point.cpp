@@ -1,6 +1,7 @@
 #include "Data/A_Point.h"
 
 #include "Data/Open_Drawings.h"
+#include "Data/elements/Line.h"
 
 A_Point::A_Point(Line& line) : Element(line.document), element(line) {
     static const QPainterPath handle = Shapes::circle({}, 25); // shared by all points
@@ -20,7 +21,25 @@ void A_Point::move_to(QPointF position) {
     if (position != this->position())
         document.saved = false;
     set_position(position);
+    announce_move();
+}
+
+// The elements are called rather than connected: a signal's listeners would cost each point some hundred bytes.
+void A_Point::announce_move() {
+    // Following may part a corner; an element that has left the point by then is not told.
+    const std::vector<Line*> followers = users;
+    for (Line* line : followers)
+        if (std::ranges::find(users, line) != users.end())
+            line->on_point_move(*this);
     point_move.emit();
+}
+
+void A_Point::finish_move() {
+    if (users.empty())
+        return;
+    Line& first = *users.front();
+    merge.complete_merge();
+    first.draw();
 }
 
 void A_Point::select() {

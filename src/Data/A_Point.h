@@ -14,8 +14,12 @@ public:
     /// Makes an end point of `line` in its drawing.
     static A_Point& add(QPointF position, Line& line);
 
-    /// Sets the position and announces `point_move`.
+    /// Sets the position and announces the move.
     void move_to(QPointF position);
+    /// The elements that end here follow the point; then `point_move` is announced.
+    void announce_move();
+    /// Ends a move of the point: the first element on it completes the merge and draws itself.
+    void finish_move();
 
     void select() override;
     void de_select() override;
@@ -39,8 +43,7 @@ public:
     void remove_handle();
     bool may_hard_merge() const { return can_merge && can_hard_merge; }
 
-    Signal<> point_move;
-    Signal<> point_move_done; ///< the first element on the point takes it, and completes the merge
+    Signal<> point_move; ///< after the elements that end here have followed
 
     Line& element;            ///< the element that made the point
     std::vector<Line*> users; ///< the elements that end here, deleted ones too

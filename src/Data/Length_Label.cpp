@@ -2,16 +2,30 @@
 
 #include "Data/Prefs.h"
 
-Length_Label::Length_Label() : text(17, prefs().LINE_COLOR, Align::center) {
+Length_Label::Length_Label(std::function<void()> faded)
+    : text(17, prefs().LINE_COLOR, Align::center), faded_(std::move(faded)) {
     add_child(text);
-    hold_.complete.listen([this] { fade_.restart(); });
-    fade_.tick.listen([this] { set_alpha(1 - fade_.current_count() * 0.1); });
 }
 
 void Length_Label::show(Label_Status status) {
-    hold_.reset();
-    fade_.reset();
+    if (fade_) {
+        fade_->hold.reset();
+        fade_->fade.reset();
+    }
     set_alpha(1);
     if (status == Label_Status::LABEL_FADE)
-        hold_.start();
+        fading().hold.start();
+}
+
+Length_Label::Fade& Length_Label::fading() {
+    if (!fade_) {
+        fade_ = std::make_unique<Fade>();
+        fade_->hold.complete.listen([this] { fade_->fade.restart(); });
+        fade_->fade.tick.listen([this] { set_alpha(1 - fade_->fade.current_count() * 0.1); });
+        fade_->fade.complete.listen([this] {
+            const auto faded = faded_; // it may destroy the label, and with it `faded_`
+            faded();
+        });
+    }
+    return *fade_;
 }

@@ -11,14 +11,21 @@ class Length_Label : public Node {
 public:
     static constexpr double HEIGHT = 24; ///< of one line, known without laying the text out
 
-    Length_Label();
+    /// `faded` is called when the label has faded out. It may destroy the label.
+    explicit Length_Label(std::function<void()> faded);
 
     void show(Label_Status status);
-    Signal<>& faded() { return fade_.complete; }
 
     Text_Field text;
 
 private:
-    Timer hold_{1250ms, 1};
-    Timer fade_{25ms, 10};
+    struct Fade {
+        Timer hold{1250ms, 1};
+        Timer fade{25ms, 10};
+    };
+
+    Fade& fading();
+
+    std::function<void()> faded_;
+    std::unique_ptr<Fade> fade_; ///< made when the label first fades: a label that is always on never does
 };

@@ -155,7 +155,10 @@ void Merge::show_ring(Ring ring) {
     if (!ring_timer_) {
         ring_timer_ = std::make_unique<Timer>(10ms, 10);
         ring_timer_->tick.listen([this] { paint_ring(); });
-        ring_timer_->complete.listen([this] { point_.paint(); });
+        ring_timer_->complete.listen([this] {
+            point_.paint();
+            ring_timer_.reset(); // most points ring once or twice in their life; a signal may end while it is heard
+        });
     }
     ring_ = ring;
     point_.graphics.clear();

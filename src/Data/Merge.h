@@ -36,5 +36,5 @@ private:
 
     A_Point& point_;
     Ring ring_ = Ring::growing;
-    std::unique_ptr<Timer> ring_timer_;
+    std::unique_ptr<Timer> ring_timer_; ///< only while the ring shows
 };

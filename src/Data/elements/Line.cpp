@@ -47,10 +47,10 @@ void Line::take_palette_arrows() {
 }
 
 void Line::enter_drawing(Node& layer, QPointF start, QPointF end) {
-    s = s_end_.own = &A_Point::add(start, *this);
-    e = e_end_.own = &A_Point::add(end, *this);
-    attach(s_end_, *s);
-    attach(e_end_, *e);
+    s = s_own_ = &A_Point::add(start, *this);
+    e = e_own_ = &A_Point::add(end, *this);
+    s->users.push_back(this);
+    e->users.push_back(this);
     line_color = prefs().LINE_COLOR;
     scale = document.SCALE;
     document.lines.push_back(this);
@@ -68,25 +68,15 @@ QString Line::numbered(const QString& prefix) {
     return prefix + QString::number(++open_drawings().line_count);
 }
 
-void Line::attach(End& end, A_Point& point) {
-    point.users.push_back(this);
-    end.on_move = point.point_move.connect([this, &point] { on_point_move(point); });
-    end.on_move_done = point.point_move_done.connect([this, &point] {
-        point.point_move_done.stop();
-        point.merge.complete_merge();
-        draw();
-    });
-}
-
 void Line::replace_end(A_Point& from, A_Point& to) {
     const bool at_start = s == &from;
     std::erase(from.users, this);
     (at_start ? s : e) = &to;
-    attach(at_start ? s_end_ : e_end_, to);
+    to.users.push_back(this);
 }
 
 A_Point& Line::point_before_merge(const A_Point& end) const {
-    return *(s == &end ? s_end_ : e_end_).own;
+    return *(s == &end ? s_own_ : e_own_);
 }
 
 void Line::draw() {
@@ -160,8 +150,8 @@ void Line::nudge(QPoint step) {
     const QPointF end = e->position() + step;
     s->set_position(s->position() + step);
     e->set_position(end);
-    s->point_move.emit();
-    e->point_move.emit();
+    s->announce_move();
+    e->announce_move();
 }
 
 void Line::adjust_angle(double degrees, bool start, bool absolute) {
@@ -180,7 +170,7 @@ void Line::adjust_length(double new_length, bool start) {
 // The ends change roles rather than places: an end shared with another element stays where that element has it.
 void Line::flip() {
     std::swap(s, e);
-    std::swap(s_end_, e_end_);
+    std::swap(s_own_, e_own_);
     draw();
 }
 

@@ -119,10 +119,7 @@ protected:
     static void write_dxf_curve(DXFEncoder& dxf, QPointF from, QPointF control, QPointF to, const QString& z);
 
 private:
-    struct End {
-        A_Point* own = nullptr;
-        Connection on_move, on_move_done;
-    };
+    friend class A_Point; // which tells the element that an end moved
 
     /// What a delete took apart, so that undoing the delete can join it again.
     struct Parted {
@@ -134,13 +131,12 @@ private:
         std::vector<M_Point::Rider> riders;
     };
 
-    void attach(End& end, A_Point& point);
     void join_what_the_delete_parted();
     void set_locked(bool locked);
     double arrow_scale() const { return 1 + 0.3 * line_width; }
     QString label_text() const;
 
-    End s_end_, e_end_;
+    A_Point *s_own_ = nullptr, *e_own_ = nullptr; ///< the points that the element made
     Node* layer_ = nullptr;
     std::size_t index_ = 0;                      ///< the place in the drawing's list at the last delete
     Parted parted_;                              ///< by the last delete

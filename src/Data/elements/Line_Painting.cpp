@@ -56,8 +56,7 @@ void Line::paint_label() {
         return;
     }
     if (!length_label_) {
-        length_label_ = std::make_unique<Length_Label>();
-        length_label_->faded().listen([this] { length_label_.reset(); });
+        length_label_ = std::make_unique<Length_Label>([this] { length_label_.reset(); });
         add_child(*length_label_);
     }
     const bool upright = angle == 180;

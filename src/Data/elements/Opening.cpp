@@ -7,7 +7,7 @@ void Opening::move_line(QPointF position) {
     s->set_position(position);
     if (prefs().ELEMENT_SNAPPING)
         s->merge.soft_merge_point_to_closest_line();
-    s->point_move.emit();
+    s->announce_move();
 }
 
 void Opening::on_point_move(A_Point&) {

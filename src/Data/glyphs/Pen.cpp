@@ -37,7 +37,8 @@ void Pen::path(const QPolygonF& points, std::optional<Color> fill) {
     }
     if (mapped.isEmpty())
         return;
-    QPainterPath shape(mapped.first()); // begun at a point, it takes no more room than its points need
+    QPainterPath shape(mapped.first()); // begun at a point and reserved, it takes no more room than its points need
+    shape.reserve(int(mapped.size()));
     for (const QPointF p : mapped.sliced(1))
         shape.lineTo(p);
     show(shape, fill);

@@ -28,7 +28,7 @@ void A_Point_Hit_Area::merge() {
     if (!point.merge.soft_merge_point_to_closest_line())
         return;
     point.merge.complete_merge();
-    point.point_move.emit();
+    point.announce_move();
 }
 
 void A_Point_Hit_Area::m_begin(QPointF at) {
@@ -47,7 +47,7 @@ void A_Point_Hit_Area::m_move(QPointF at) {
 void A_Point_Hit_Area::m_end() {
     if (point.position() != start_) {
         point.document.undo.add_command(Records::Point_Dragged{{&point, start_, point.position()}});
-        point.point_move_done.emit();
+        point.finish_move();
     }
     hide_guide();
 }

@@ -23,8 +23,8 @@ void Line_Hit_Area::m_move(QPointF at) {
     place(*line.s, start_s);
     place(*line.e, start_e);
     show_travel(travel);
-    line.s->point_move.emit();
-    line.e->point_move.emit();
+    line.s->announce_move();
+    line.e->announce_move();
 }
 
 /// A mere tap neither makes nor breaks a merge.
@@ -32,8 +32,8 @@ void Line_Hit_Area::m_end() {
     if (has_moved()) {
         // The move is recorded first, so that undo parts a corner that the move made before it moves back.
         record_move();
-        line.s->point_move_done.emit();
-        line.e->point_move_done.emit();
+        line.s->finish_move();
+        line.e->finish_move();
     }
     hide_guide();
 }

@@ -48,13 +48,30 @@ QBrush stroke_brush(const Stroke& stroke, Tint tint) {
     return dashes;
 }
 
-/// The path that `build` makes in the box, or none if the box is not finite.
+/// A path begun at `start` with room for `elements`, its first included. Begun empty, a path keeps room for sixteen;
+/// grown past its room, it doubles it. For the many short paths of a plan either was a good part of its memory.
+QPainterPath begun_at(QPointF start, int elements) {
+    QPainterPath path(start);
+    path.reserve(elements);
+    return path;
+}
+
+/// The path of `elements` that `build` makes in the box, or none if the box is not finite.
 template <class Build>
-QPainterPath in_box(const QRectF& box, Build build) {
+QPainterPath in_box(const QRectF& box, int elements, Build build) {
     if (!is_finite(box.bottomRight()))
         return {};
-    QPainterPath path(box.topLeft()); // see `Shapes::polyline`
+    QPainterPath path = begun_at(box.topLeft(), elements);
     build(path);
+    return path;
+}
+
+QPainterPath open_polyline(std::initializer_list<QPointF> points, int room_to_close) {
+    if (points.size() == 0 || !std::ranges::all_of(points, is_finite))
+        return {};
+    QPainterPath path = begun_at(*points.begin(), int(points.size()) + room_to_close);
+    for (const QPointF& point : std::span(points).subspan(1))
+        path.lineTo(point);
     return path;
 }
 
@@ -136,18 +153,11 @@ QPainterPath Shapes::line(QPointF from, QPointF to) {
 }
 
 QPainterPath Shapes::polyline(std::initializer_list<QPointF> points) {
-    if (points.size() == 0 || !std::ranges::all_of(points, is_finite))
-        return {};
-    // A path begun at a point takes the room that its elements need. One begun empty keeps room for sixteen, which
-    // for the many short paths of a plan was a good part of its memory.
-    QPainterPath path(*points.begin());
-    for (const QPointF& point : std::span(points).subspan(1))
-        path.lineTo(point);
-    return path;
+    return open_polyline(points, 0);
 }
 
 QPainterPath Shapes::polygon(std::initializer_list<QPointF> corners) {
-    QPainterPath path = polyline(corners);
+    QPainterPath path = open_polyline(corners, 1); // closing adds a line back to the first corner
     path.closeSubpath();
     return path;
 }
@@ -155,23 +165,23 @@ QPainterPath Shapes::polygon(std::initializer_list<QPointF> corners) {
 QPainterPath Shapes::curve(QPointF from, QPointF control, QPointF to) {
     if (!is_finite(from + control + to))
         return {};
-    QPainterPath path(from);
+    QPainterPath path = begun_at(from, 4); // the curve is kept as a cubic one: two controls and its end
     path.quadTo(control, to);
     return path;
 }
 
 QPainterPath Shapes::rect(const QRectF& box) {
-    return in_box(box, [&](QPainterPath& path) { path.addRect(box); });
+    return in_box(box, 5, [&](QPainterPath& path) { path.addRect(box); });
 }
 
 QPainterPath Shapes::round_rect(const QRectF& box, double radius) {
     if (!std::isfinite(radius))
         return {};
-    return in_box(box, [&](QPainterPath& path) { path.addRoundedRect(box, radius, radius); });
+    return in_box(box, 17, [&](QPainterPath& path) { path.addRoundedRect(box, radius, radius); });
 }
 
 QPainterPath Shapes::ellipse(const QRectF& box) {
-    return in_box(box, [&](QPainterPath& path) { path.addEllipse(box); });
+    return in_box(box, 13, [&](QPainterPath& path) { path.addEllipse(box); });
 }
 
 QPainterPath Shapes::circle(QPointF centre, double radius) {

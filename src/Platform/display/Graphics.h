@@ -19,9 +19,9 @@ enum class Joints : std::uint8_t { bevel, miter, round };
 struct Stroke {
     double width = 0; ///< 0 is a hairline: one screen pixel at every zoom, which is also the least any stroke shows
     Color color = 0;
-    double alpha = 1;
-    Caps caps = Caps::round;
+    Caps caps = Caps::round; // beside the colour, in the room its alignment leaves: every path drawn keeps a stroke
     Joints joints = Joints::round;
+    double alpha = 1;
     /// Above 0, the stroke is painted in a repeating gradient that starts at the node's origin and runs along
     /// `dash_angle` (radians): clear in the first half of each period, in colour in the second.
     double dash_period = 0;

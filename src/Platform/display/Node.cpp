@@ -126,13 +126,24 @@ void Node::set_position(QPointF position) {
 
 void Node::set_rotation(double degrees) {
     degrees = std::isfinite(degrees) ? wrap_degrees(degrees) : 0;
-    if (std::exchange(rotation_, degrees) != degrees)
-        changed();
+    if (degrees == rotation())
+        return;
+    change_turn().rotation = degrees;
+    changed();
 }
 
 void Node::set_scale(double x, double y) {
-    if (!same({std::exchange(scale_x_, x), std::exchange(scale_y_, y)}, {x, y}))
-        changed();
+    if (same({scale_x(), scale_y()}, {x, y}))
+        return;
+    Turn& turn = change_turn();
+    turn.scale_x = x, turn.scale_y = y;
+    changed();
+}
+
+Node::Turn& Node::change_turn() {
+    if (!turn_)
+        turn_ = std::make_unique<Turn>();
+    return *turn_;
 }
 
 void Node::set_alpha(double alpha) {
@@ -181,7 +192,8 @@ Bounds Node::clipped(const Bounds& box) const {
 }
 
 QTransform Node::transform() const {
-    return QTransform(1, 0, 0, 1, x(), y()).rotate(rotation_).scale(scale_x_, scale_y_);
+    QTransform placed(1, 0, 0, 1, x(), y());
+    return turn_ ? placed.rotate(turn_->rotation).scale(turn_->scale_x, turn_->scale_y) : placed;
 }
 
 QPointF Node::to_stage(QPointF local) const {

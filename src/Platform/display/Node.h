@@ -64,10 +64,10 @@ public:
     double y() const { return position_.y(); }
     void set_position(QPointF position);
     /// Degrees, clockwise; reads back within -180 to 180.
-    double rotation() const { return rotation_; }
+    double rotation() const { return turn_ ? turn_->rotation : 0; }
     void set_rotation(double degrees);
-    double scale_x() const { return scale_x_; }
-    double scale_y() const { return scale_y_; }
+    double scale_x() const { return turn_ ? turn_->scale_x : 1; }
+    double scale_y() const { return turn_ ? turn_->scale_y : 1; }
     void set_scale(double factor) { set_scale(factor, factor); }
     void set_scale(double x, double y);
     /// From the node's own coordinates to its parent's.
@@ -115,6 +115,10 @@ private:
     struct Links {
         Node *previous = nullptr, *next = nullptr;
     };
+    /// Most nodes are never turned or scaled, and do without.
+    struct Turn {
+        double rotation = 0, scale_x = 1, scale_y = 1;
+    };
     struct Rare_Effects {
         Tint tint;
         std::optional<Glow> glow;
@@ -134,6 +138,7 @@ private:
     void set_on_stage(bool on, std::vector<Node_Ref>* listeners);
     void announce_stage();
 
+    Turn& change_turn();
     Rare_Effects& change_effects();
     /// How far glow and blur reach beyond what they are applied to.
     double spread() const;
@@ -169,7 +174,8 @@ private:
     int child_count_ = 0;
     int changes_since_measured_ = 0;
     QPointF position_;
-    double rotation_ = 0, scale_x_ = 1, scale_y_ = 1, alpha_ = 1;
+    double alpha_ = 1;
+    std::unique_ptr<Turn> turn_;
     std::unique_ptr<Rare_Effects> effects_;
     std::shared_ptr<Node_Events> events_;
 };
