@@ -353,9 +353,13 @@ Figures measure(int elements) {
     Figures figures{};
     figures.elements = elements;
     Run run;
-    // Qt keeps caches of glyphs, paths and layouts for the whole process: they fill here, before the count starts.
+    // Qt keeps caches of glyphs, paths, layouts and encoders for the whole process: they fill here, on a small plan
+    // that goes through every operation once, before the count starts.
     build_plan(4 * ELEMENTS_A_ROOM);
     Stage::stage->snapshot();
+    measure_frames();
+    measure_drags();
+    measure_operations();
     close_all();
     const double empty = heap_in_use();
     build_plan(elements);
@@ -526,10 +530,16 @@ void print_table(const std::vector<Figures>& all, const Start_Up& start) {
         row(qPrintable(QString("memory, %1 elements").arg(f.elements)),
             QString("%1 KB an element").arg(f.bytes_each / 1024, 0, 'f', 2), "at most 6 KB an element",
             f.bytes_each <= 6 * 1024);
+    }
+    // What Qt and the allocator keep after a close is the same for any plan; what a drawing kept would grow with it.
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Figures& f = all[i];
         const double built = f.bytes_each * f.elements;
+        const bool grows = i > 0 && f.left_after_close - all[i - 1].left_after_close >
+                                        0.05 * (built - all[i - 1].bytes_each * all[i - 1].elements);
         row(qPrintable(QString("heap kept after closing, %1 elements").arg(f.elements)),
-            QString("%1 KB of %2 KB").arg(f.left_after_close / 1024, 0, 'f', 0).arg(built / 1024, 0, 'f', 0), "freed",
-            f.left_after_close < 0.05 * built);
+            QString("%1 KB of %2 KB").arg(f.left_after_close / 1024, 0, 'f', 0).arg(built / 1024, 0, 'f', 0),
+            "freed: grows under 5% of the plan", i > 0 ? std::optional(!grows) : std::nullopt);
     }
     row("start-up to first paint", QString("%1, empty Qt window %2").arg(ms(start.app_ms), ms(start.empty_ms)),
         "report", {});
