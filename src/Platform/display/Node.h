@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Platform/Signal.h"
+#include "Platform/display/Child_Grid.h"
 #include "Platform/display/Graphics.h"
 
 #include <QImage>
@@ -150,6 +151,13 @@ private:
 
     Node* hit(QPointF local, double pixel);
 
+    /// A node with many children keeps a grid of where they lie, while it has many.
+    void keep_grid();
+    /// What the grid enters a child by: its `outer_`, for painting and for the pointer.
+    static Bounds reach(const Extent& extent);
+    /// The children that may touch `area`, bottom to top, the stale ones among them.
+    std::vector<Node*> children_near(const Bounds& area) const;
+
     void render(QPainter& painter, const Bounds& area) const;
     void paint(QPainter& painter, View view) const;
     void paint_subtree(QPainter& painter, const View& view) const;
@@ -172,4 +180,8 @@ private:
     double rotation_ = 0, scale_x_ = 1, scale_y_ = 1, alpha_ = 1;
     std::unique_ptr<Rare_Effects> effects_;
     std::shared_ptr<Node_Events> events_;
+    /// Rises from each child to the one above it: children come in at the top or the bottom only.
+    std::int64_t order_ = 0;
+    /// Holds each child by its `reach`, whenever there is one.
+    std::unique_ptr<Child_Grid> grid_;
 };
