@@ -130,8 +130,10 @@ void Node::announce_stage() {
 // Placement and effects
 
 void Node::set_position(QPointF position) {
-    if (!same(std::exchange(position_, position), position))
-        changed();
+    if (same(std::exchange(position_, position), position))
+        return;
+    changed();
+    position_changed();
 }
 
 void Node::set_rotation(double degrees) {

@@ -107,6 +107,8 @@ protected:
 
     /// `on_stage()` has changed. Called before any listener hears of it, so it must leave the tree alone.
     virtual void stage_changed() {}
+    /// `position()` has changed. Called before any listener hears of it, so it must leave the tree alone.
+    virtual void position_changed() {}
 
 private:
     friend class Graphics;
