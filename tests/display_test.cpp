@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <map>
 #include <random>
 
 using testing::ElementsAre;
@@ -125,6 +126,70 @@ TEST_F(Display, RepaintingTheDamageEqualsRepaintingEverything) {
             stage.paint_area(painter, area);
         }
         ASSERT_LE(largest_difference(window, stage.snapshot()), 8) << "frame " << frame;
+    }
+}
+
+TEST_F(Display, ACrowdedLayerPaintsAndHitsItsChildrenInOrder) {
+    // Enough children for a layer to keep a grid of where they lie, one of them over all the others.
+    std::mt19937 random(2);
+    const auto any = [&](int below) { return static_cast<int>(random() % below); };
+    Node layer;
+    stage.add_child(layer);
+    std::deque<Tile> tiles;
+    std::vector<Tile*> order; // bottom to top, as the test expects them
+    std::map<const Tile*, Color> colors;
+    for (int i = 0; i < 400; ++i) {
+        const QRectF box = i == 200 ? QRectF(20, 20, 160, 160) : QRectF(any(190), any(190), 1 + any(12), 1 + any(12));
+        order.push_back(&tiles.emplace_back(layer, box, Color(0x30 + i)));
+        colors[order.back()] = Color(0x30 + i);
+    }
+    const auto on_top = [&](QPointF at) -> Tile* {
+        for (auto tile = order.rbegin(); tile != order.rend(); ++tile)
+            if ((*tile)->visible() && (*tile)->bounds().translated((*tile)->position()).contains(at))
+                return *tile;
+        return nullptr;
+    };
+    for (int round = 0; round < 6; ++round) {
+        for (int n = 0; n < 40; ++n) {
+            Tile* tile = order[any(order.size())];
+            std::erase(order, tile);
+            switch (any(4)) {
+            case 0:
+                layer.add_child(*tile), order.push_back(tile);
+                break;
+            case 1:
+                layer.add_child_at_bottom(*tile), order.insert(order.begin(), tile);
+                break;
+            case 2:
+                tile->set_position({any(40) - 20.0, any(40) - 20.0}), layer.add_child(*tile), order.push_back(tile);
+                break;
+            case 3:
+                tile->set_visible(!tile->visible()), layer.add_child(*tile), order.push_back(tile);
+                break;
+            }
+            if (any(10) == 0)
+                tile->remove_from_parent(), std::erase(order, tile);
+        }
+        const QImage picture = stage.snapshot();
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const Tile* tile = on_top({x + 0.5, y + 0.5});
+                ASSERT_EQ(picture.pixel(x, y) & 0xFFFFFF, tile ? colors[tile] : 0) << x << ", " << y;
+            }
+        // Away from the edges of those above, a tile takes the pointer.
+        int hits = 0;
+        for (Tile* tile : order) {
+            const QPointF centre = tile->bounds().translated(tile->position()).center();
+            bool clear = true;
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx)
+                    clear = clear && on_top(centre + QPointF(dx, dy)) == tile;
+            if (clear) {
+                ++hits;
+                EXPECT_EQ(&stage.node_at(centre), tile);
+            }
+        }
+        EXPECT_GT(hits, 10);
     }
 }
 

@@ -174,6 +174,21 @@ TEST_F(Drafting, EndsSnapToOtherEndsToWallFacesAndToTheGrid) {
     EXPECT_EQ(ends(3), QLineF(48, -48, 240, -120));
 }
 
+TEST_F(Drafting, EndsSnapToWhereOtherEndsAreNowNotWhereTheyWere) {
+    walls({{0, 0}, {0, 100}});
+    walls({{200, 0}, {400, 0}});
+    pull({0, 100}, {300, 150});
+    ASSERT_EQ(line(0).e->position(), QPointF(300, 150));
+    walls({{303, 300}, {303, 400}});
+    walls({{500, 103}, {600, 103}});
+    EXPECT_EQ(ends(2), QLineF(300, 300, 300, 400)) << "to the corner where it was pulled";
+    EXPECT_EQ(ends(3), QLineF(500, 103, 600, 103)) << "not to where it stood before";
+
+    undo_all();
+    walls({{4, 250}, {4, 300}});
+    EXPECT_EQ(ends(0), QLineF(4, 250, 4, 300)) << "nor to ends that were undone";
+}
+
 TEST_F(Drafting, ABoxSharesItsCornersAndSkipsSidesThatStandAlready) {
     stroke(Mode::DRAW_SQUARE_WALL, {{0, 0}, {240, 120}});
     EXPECT_EQ(feedback, "Width\t10' - 0.0\"\nHeight\t5' - 0.0\"\nArea\t50'²");

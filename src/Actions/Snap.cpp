@@ -16,9 +16,13 @@ std::optional<double> stand_off(Element_Type type, const A_Point& target) {
     return 0;
 }
 
-bool snap_axis(double& value, double target, double aside, double range) {
+bool within(double value, double target, double range) {
     const double distance = std::abs(value - target);
-    if (distance == 0 || distance >= range)
+    return distance != 0 && distance < range;
+}
+
+bool snap_axis(double& value, double target, double aside, double range) {
+    if (!within(value, target, range))
         return false;
     value = value < target ? target - aside : target + aside;
     return true;
@@ -42,10 +46,13 @@ Snap::Snap() {
 QPointF Snap::snap(QPointF position, const A_Point* point) {
     if (!prefs().ELEMENT_SNAPPING || (point && !point->can_snap))
         return position;
-    const Drawing& drawing = *Drawing::current_drawing;
+    Drawing& drawing = *Drawing::current_drawing;
     const double range = DRAWING_SNAP_DISTANCE * drawing.SCALE;
     std::optional<QPointF> vertical, horizontal;
-    for (const A_Point* target : drawing.points) {
+    for (const auto& [place, target] : drawing.snap_targets.of(drawing.points)) {
+        // Most targets are out of range on both axes, and are passed over without a look at the point itself.
+        if (!within(position.x(), place.x(), range) && !within(position.y(), place.y(), range))
+            continue;
         const auto aside = stand_off(point ? point->type : Element_Type::NONE, *target);
         if (!aside || !target->can_snap || target == point)
             continue;

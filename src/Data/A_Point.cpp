@@ -42,6 +42,10 @@ void A_Point::finish_move() {
     first.draw();
 }
 
+void A_Point::position_changed() {
+    document.snap_targets.moved(*this);
+}
+
 void A_Point::select() {
     take_selection();
     paint();
@@ -97,6 +101,7 @@ void A_Point::soft_delete() {
     remove_from_parent();
     document.points.erase(*entry_);
     entry_.reset();
+    document.snap_targets.points_changed();
 }
 
 void A_Point::soft_un_delete() {
@@ -104,6 +109,7 @@ void A_Point::soft_un_delete() {
         return;
     document.point_layer.add_child(*this);
     entry_ = document.points.insert(document.points.end(), this);
+    document.snap_targets.points_changed();
 }
 
 void A_Point::turn_off() {

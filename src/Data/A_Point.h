@@ -58,6 +58,9 @@ public:
     double snapped_to_position = 0;     ///< along the host, 0 to 1; -1 after a search that found none
     Line* registered_on = nullptr;      ///< the element whose registry holds the point
 
+protected:
+    void position_changed() override;
+
 private:
     explicit A_Point(Line& line);
 

@@ -2,6 +2,7 @@
 // its scale the zoom. It owns every element and point ever made in it, deleted ones too.
 #pragma once
 
+#include "Data/Snap_Targets.h"
 #include "Data/Undo.h"
 #include "Data/Utility.h"
 #include "Data/elements/Line.h"
@@ -64,6 +65,7 @@ public:
 
     std::vector<Line*> lines;   ///< the live elements, in file order
     std::list<A_Point*> points; ///< the live end points
+    Snap_Targets snap_targets;  ///< of `points`
     Element* current_element = nullptr;
     Undo undo;
 

@@ -79,7 +79,7 @@ void Main_Window::state_changed(Qt::ApplicationState state) {
 
 void Main_Window::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    // One walk over the tree for all that changed: on a large plan the walk, not the painting, is what costs.
+    // The stage paints each rectangle of the clip by itself, with what touches it.
     painter.setClipRegion(event->region());
     Stage::stage->paint_area(painter, event->region().boundingRect());
 }

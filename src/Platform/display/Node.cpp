@@ -11,6 +11,11 @@ namespace {
 /// of a change the same however many siblings there are.
 constexpr int children_per_change = 16;
 
+/// From this many children on, a node keeps a grid of where they lie.
+constexpr int many_children = 64;
+/// How many children a cell of the grid holds on average, when they are spread evenly.
+constexpr double children_a_cell = 16;
+
 bool same(QPointF a, QPointF b) { // QPointF's own comparison is fuzzy
     return a.x() == b.x() && a.y() == b.y();
 }
@@ -69,12 +74,15 @@ std::vector<Node*> Node::children() const {
     return all;
 }
 
+/// `below` is the top child, or none for the bottom.
 void Node::insert(Node& child, Node* below) {
     child.unlink();
     Node*& from_below = below ? below->siblings_.next : bottom_child_;
     Node*& from_above = from_below ? from_below->siblings_.previous : top_child_;
     child.siblings_ = {below, from_below};
     from_below = from_above = &child;
+    const Node* const above = child.siblings_.next;
+    child.order_ = below ? below->order_ + 1 : above ? above->order_ - 1 : 0;
     child.parent_ = this;
     ++child_count_;
     child.changed();
@@ -85,6 +93,8 @@ void Node::unlink() {
     if (!parent_)
         return;
     parent_->damage(outer_.ink);
+    if (parent_->grid_)
+        parent_->grid_->remove(this, reach(outer_));
     outer_ = {};
     leave_stale_list();
     const auto [below, above] = std::exchange(siblings_, {});
@@ -120,8 +130,10 @@ void Node::announce_stage() {
 // Placement and effects
 
 void Node::set_position(QPointF position) {
-    if (!same(std::exchange(position_, position), position))
-        changed();
+    if (same(std::exchange(position_, position), position))
+        return;
+    changed();
+    position_changed();
 }
 
 void Node::set_rotation(double degrees) {
@@ -257,12 +269,18 @@ void Node::settle(bool damage_covered) {
     if (visible_) { // what is hidden waits, so that its text is not laid out for nothing
         while (Node* child = stale_child_) {
             child->leave_stale_list();
+            const Bounds was = reach(child->outer_);
             child->settle(damage_covered || repaint);
+            if (grid_) {
+                grid_->remove(child, was);
+                grid_->add(child, reach(child->outer_));
+            }
             inner_ |= child->outer_;
             ++changes_since_measured_;
         }
         if (changes_since_measured_ * children_per_change >= child_count_)
             measure();
+        keep_grid();
         const QTransform to_parent = transform();
         outer_.touch = clipped(inner_.touch).mapped(to_parent);
         if (painted())
@@ -292,20 +310,61 @@ void Node::damage(Bounds local) const {
     parent_ ? parent_->damage(in_parent) : Stage::stage->add_damage(in_parent);
 }
 
+void Node::keep_grid() {
+    if (child_count_ < many_children) {
+        grid_.reset();
+        return;
+    }
+    if (grid_ && grid_->suits(child_count_))
+        return;
+    // Cells that hold a few children each where they are spread evenly over the area that they cover.
+    const QRectF all = reach(inner_).rect();
+    grid_ = std::make_unique<Child_Grid>(std::sqrt(all.width() * all.height() * children_a_cell / child_count_),
+                                         child_count_);
+    for (Node* child = bottom_child_; child; child = child->siblings_.next)
+        grid_->add(child, reach(child->outer_));
+}
+
+Bounds Node::reach(const Extent& extent) {
+    Bounds box = extent.ink;
+    box |= extent.touch;
+    return box;
+}
+
+std::vector<Node*> Node::children_near(const Bounds& area) const {
+    std::vector<Node*> near;
+    grid_->find(area, near);
+    for (Node* child = stale_child_; child; child = child->stale_siblings_.next)
+        near.push_back(child);
+    std::ranges::sort(near, {}, &Node::order_);
+    near.erase(std::ranges::unique(near).begin(), near.end());
+    return near;
+}
+
 // Hit testing
 
 Node* Node::hit(QPointF local, double pixel) {
     if ((!mouse_enabled && !mouse_children) || (effects_ && effects_->clip && !effects_->clip->contains(local)))
         return nullptr;
     const Bounds near = Bounds(QRectF(local, local)).grown(pixel);
-    for (Node* child = top_child_; child; child = child->siblings_.previous) {
+    const auto hit_child = [&](Node* child) -> Node* {
         if (!child->outer_.touch.touches(near))
-            continue;
+            return nullptr;
         bool invertible = false;
         const QTransform to_child = child->transform().inverted(&invertible);
-        if (Node* found = invertible ? child->hit(to_child.map(local), pixel * magnification(to_child)) : nullptr)
-            return mouse_children ? found : this;
+        return invertible ? child->hit(to_child.map(local), pixel * magnification(to_child)) : nullptr;
+    };
+    Node* found = nullptr;
+    if (grid_) {
+        const std::vector<Node*> near_children = children_near(near);
+        for (auto child = near_children.rbegin(); child != near_children.rend() && !found; ++child)
+            found = hit_child(*child);
+    } else {
+        for (Node* child = top_child_; child && !found; child = child->siblings_.previous)
+            found = hit_child(child);
     }
+    if (found)
+        return mouse_children ? found : this;
     return mouse_enabled && (content_contains(local) || graphics.contains(local, pixel)) ? this : nullptr;
 }
 
@@ -345,15 +404,20 @@ void Node::paint_subtree(QPainter& painter, const View& view) const {
         if (has_content)
             paint_content(painter, view.tint);
     }
-    for (const Node* child = bottom_child_; child; child = child->siblings_.next) {
+    const auto paint_child = [&](const Node* child) {
         if (child->stale_ ? !child->painted() : !child->outer_.ink.touches(view.area))
-            continue;
+            return;
         bool invertible = false;
         const QTransform placement = child->transform(), to_child = placement.inverted(&invertible);
         if (const Bounds area = view.area.mapped(to_child); invertible && !area.empty())
             child->paint(painter,
                          {placement * view.transform, area, view.opacity * std::min(child->alpha_, 1.0), view.tint});
-    }
+    };
+    if (grid_)
+        std::ranges::for_each(children_near(view.area), paint_child);
+    else
+        for (const Node* child = bottom_child_; child; child = child->siblings_.next)
+            paint_child(child);
 }
 
 /// Glow and blur work on pixels, so the subtree is first painted into a picture of its own.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Platform/Signal.h"
+#include "Platform/display/Child_Grid.h"
 #include "Platform/display/Graphics.h"
 
 #include <QImage>
@@ -106,6 +107,8 @@ protected:
 
     /// `on_stage()` has changed. Called before any listener hears of it, so it must leave the tree alone.
     virtual void stage_changed() {}
+    /// `position()` has changed. Called before any listener hears of it, so it must leave the tree alone.
+    virtual void position_changed() {}
 
 private:
     friend class Graphics;
@@ -155,6 +158,13 @@ private:
 
     Node* hit(QPointF local, double pixel);
 
+    /// A node with many children keeps a grid of where they lie, while it has many.
+    void keep_grid();
+    /// What the grid enters a child by: its `outer_`, for painting and for the pointer.
+    static Bounds reach(const Extent& extent);
+    /// The children that may touch `area`, bottom to top, the stale ones among them.
+    std::vector<Node*> children_near(const Bounds& area) const;
+
     void render(QPainter& painter, const Bounds& area) const;
     void paint(QPainter& painter, View view) const;
     void paint_subtree(QPainter& painter, const View& view) const;
@@ -178,4 +188,8 @@ private:
     std::unique_ptr<Turn> turn_;
     std::unique_ptr<Rare_Effects> effects_;
     std::shared_ptr<Node_Events> events_;
+    /// Rises from each child to the one above it: children come in at the top or the bottom only.
+    std::int64_t order_ = 0;
+    /// Holds each child by its `reach`, whenever there is one.
+    std::unique_ptr<Child_Grid> grid_;
 };

@@ -161,8 +161,16 @@ QRegion Stage::take_damage() {
 
 void Stage::paint_area(QPainter& painter, const QRect& area) {
     settle(false);
-    painter.fillRect(area, Effects::color(color_));
-    render(painter, Bounds(area).grown(Bounds::fringe));
+    // Each rectangle of the clip by itself: the guides of a drag are long and thin, and their hull with the dragged
+    // corner would take in most of the screen. Every pixel still sees the same nodes in the same order.
+    const QRegion parts = painter.hasClipping() ? painter.clipRegion() & area : QRegion(area);
+    for (const QRect& part : parts) {
+        painter.save();
+        painter.setClipRect(part, Qt::IntersectClip);
+        painter.fillRect(part, Effects::color(color_));
+        render(painter, Bounds(part).grown(Bounds::fringe));
+        painter.restore();
+    }
 }
 
 QImage Stage::snapshot() {
