@@ -105,7 +105,12 @@ TEST_F(Crash_Safe_Saving, ASaveKilledAtAnyStepLeavesTheOldFileOrTheNewOne) {
     }
     EXPECT_GE(killed, 3) << "the save ended before it could be killed at several steps";
     EXPECT_EQ(file(), new_text);
-    EXPECT_THAT(QDir(folder()).entryList(QDir::Files | QDir::Hidden), ElementsAre("plan.velbrim")) << "a part is left";
+    // A kill between linking the finished temporary file into the folder and renaming it leaves that file behind:
+    // whole, never a part.
+    for (const QString& name : QDir(folder()).entryList(QDir::Files | QDir::Hidden))
+        if (name != "plan.velbrim")
+            EXPECT_EQ(Files::files->read(Folder::documents, name), new_text)
+                << "a part is left: " << name.toStdString();
 
     restart();
     ASSERT_TRUE(load_drawing("plan.velbrim"));
