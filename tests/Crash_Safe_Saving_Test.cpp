@@ -108,9 +108,10 @@ TEST_F(Crash_Safe_Saving, ASaveKilledAtAnyStepLeavesTheOldFileOrTheNewOne) {
     // A kill between linking the finished temporary file into the folder and renaming it leaves that file behind:
     // whole, never a part.
     for (const QString& name : QDir(folder()).entryList(QDir::Files | QDir::Hidden)) {
-        if (name != "plan.velbrim")
+        if (name != "plan.velbrim") {
             EXPECT_EQ(Files::files->read(Folder::documents, name), new_text)
                 << "a part is left: " << name.toStdString();
+        }
     }
 
     restart();
