@@ -17,6 +17,7 @@
 #include "Data/elements/Furniture.h"
 #include "Data/elements/Text.h"
 #include "Data/elements/Wall.h"
+#include "Interface/boxes/Note_Panel.h"
 #include "Platform/Main_Window.h"
 #include "Platform/media/Device_Media.h"
 #include "Platform/network/Network_Web.h"
@@ -219,7 +220,8 @@ double drag_step_ms(QPointF from, const std::function<bool()>& moved) {
     repaint_damage(screen);
     if (!went)
         std::fprintf(stderr, "warning: the drag from (%g, %g) moved nothing\n", from.x(), from.y());
-    return time;
+    // A drag that moved nothing measured nothing, and must not pass.
+    return went ? time : std::nan("");
 }
 
 /// A room near the middle of the screen.
@@ -353,13 +355,12 @@ Figures measure(int elements) {
     Figures figures{};
     figures.elements = elements;
     Run run;
-    // Qt keeps caches of glyphs, paths, layouts and encoders for the whole process: they fill here, on a small plan
-    // that goes through every operation once, before the count starts.
+    // Qt keeps caches of glyphs, paths, layouts and encoders for the whole process: most fill here, on a small plan
+    // that goes through the whole-drawing operations once, before the count starts.
     build_plan(4 * ELEMENTS_A_ROOM);
     Stage::stage->snapshot();
-    measure_frames();
-    measure_drags();
     measure_operations();
+    Note_Panel::note_panel->hide(); // "File successfully saved", which would take the drags' presses
     close_all();
     const double empty = heap_in_use();
     build_plan(elements);
@@ -539,7 +540,7 @@ void print_table(const std::vector<Figures>& all, const Start_Up& start) {
                                         0.05 * (built - all[i - 1].bytes_each * all[i - 1].elements);
         row(qPrintable(QString("heap kept after closing, %1 elements").arg(f.elements)),
             QString("%1 KB of %2 KB").arg(f.left_after_close / 1024, 0, 'f', 0).arg(built / 1024, 0, 'f', 0),
-            "freed: grows under 5% of the plan", i > 0 ? std::optional(!grows) : std::nullopt);
+            "grows < 5% of the plan", i > 0 ? std::optional(!grows) : std::nullopt);
     }
     row("start-up to first paint", QString("%1, empty Qt window %2").arg(ms(start.app_ms), ms(start.empty_ms)),
         "report", {});
