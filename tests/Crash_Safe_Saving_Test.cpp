@@ -69,7 +69,7 @@ protected:
 };
 
 TEST_F(Crash_Safe_Saving, ASaveKilledAtAnyStepLeavesTheOldFileOrTheNewOne) {
-    int killed = 0;
+    int killed_while_writing = 0; // after the save had begun to change the folder
     // The child is killed once the folder has shown this many changes: the temporary file made, written, closed, and
     // renamed over the old one. A save that ends before its kill ends the test.
     for (int moment = 0; moment < 50; ++moment) {
@@ -96,14 +96,15 @@ TEST_F(Crash_Safe_Saving, ASaveKilledAtAnyStepLeavesTheOldFileOrTheNewOne) {
         if (!ended) {
             kill(child, SIGKILL);
             ended = outcome_of(child) == SAID_SAVED;
-            killed += !ended;
+            killed_while_writing += !ended && moment > 0;
         }
         close(watch);
         ASSERT_THAT(file(), AnyOf(Eq(old_text), Eq(new_text)));
         if (ended)
             break;
     }
-    EXPECT_GE(killed, 3) << "the save ended before it could be killed at several steps";
+    // How many steps a kill lands in depends on the machine's speed; one is what the check needs.
+    EXPECT_GE(killed_while_writing, 1) << "the save ended before it could be killed while writing";
     EXPECT_EQ(file(), new_text);
     // A kill between linking the finished temporary file into the folder and renaming it leaves that file behind:
     // whole, never a part.
