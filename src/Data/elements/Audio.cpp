@@ -8,7 +8,6 @@
 
 namespace {
 constexpr QRectF MARKER(0, 0, 32, 36);
-constexpr double CORNER = 4;
 } // namespace
 
 void Audio::type_init() {
@@ -69,13 +68,11 @@ void Audio::show_playing(bool playing) {
 }
 
 void Audio::paint() {
-    drawing.graphics.clear();
-    drawing.graphics.draw(Shapes::round_rect(MARKER, CORNER), Stroke{.width = 1, .color = line_color}, Fill{0xCCCCCC});
+    paint_marker(MARKER);
 }
 
 void Audio::redraw_hit_area() {
-    hit_area.graphics.clear();
-    hit_area.graphics.fill(Shapes::round_rect(MARKER, CORNER), {Hit_Shape::COLOR});
+    redraw_marker_hit_area(MARKER);
 }
 
 QJsonObject Audio::record() const {

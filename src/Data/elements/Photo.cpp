@@ -10,7 +10,6 @@
 namespace {
 
 constexpr QRectF MARKER(0, 0, 40, 28);
-constexpr double CORNER = 4;
 
 QImage on_white(const QImage& content, QSize size) {
     QImage image(size.expandedTo({1, 1}), QImage::Format_RGB32);
@@ -58,13 +57,11 @@ void Photo::init_photo(const QImage& content, bool loaded_from_file) {
 }
 
 void Photo::paint() {
-    drawing.graphics.clear();
-    drawing.graphics.draw(Shapes::round_rect(MARKER, CORNER), Stroke{.width = 1, .color = line_color}, Fill{0xCCCCCC});
+    paint_marker(MARKER);
 }
 
 void Photo::redraw_hit_area() {
-    hit_area.graphics.clear();
-    hit_area.graphics.fill(Shapes::round_rect(MARKER, CORNER), {Hit_Shape::COLOR});
+    redraw_marker_hit_area(MARKER);
 }
 
 QJsonObject Photo::record() const {

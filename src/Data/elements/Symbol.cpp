@@ -67,3 +67,18 @@ void Symbol::mirror() {
     is_mirrored = !is_mirrored;
     draw();
 }
+
+namespace {
+constexpr double MARKER_CORNER = 4;
+} // namespace
+
+void Symbol::paint_marker(const QRectF& marker) {
+    drawing.graphics.clear();
+    drawing.graphics.draw(Shapes::round_rect(marker, MARKER_CORNER), Stroke{.width = 1, .color = line_color},
+                          Fill{0xCCCCCC});
+}
+
+void Symbol::redraw_marker_hit_area(const QRectF& marker) {
+    hit_area.graphics.clear();
+    hit_area.graphics.fill(Shapes::round_rect(marker, MARKER_CORNER), {Hit_Shape::COLOR});
+}

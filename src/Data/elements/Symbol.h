@@ -34,4 +34,7 @@ protected:
     /// With element snapping on, sets the symbol on the element under it, turned along that element.
     void settle_on_host();
     void set_hit_rect(const QRectF& box);
+    /// The grey card that stands for a photo or audio note, and its hit shape.
+    void paint_marker(const QRectF& marker);
+    void redraw_marker_hit_area(const QRectF& marker);
 };
