@@ -20,7 +20,6 @@
 #include "Interface/boxes/Note_Panel.h"
 #include "Platform/Main_Window.h"
 #include "Platform/media/Device_Media.h"
-#include "Platform/network/Network_Web.h"
 #include "Platform/network/Stand_In_Web.h"
 #include "Platform/sound/Speaker.h"
 #include "Velbrim_Ulvo.h"
@@ -456,10 +455,7 @@ int child(int argc, char** argv, const QString& kind) {
     Device_Microphone microphone;
     Device_Sample_Output output;
     Picture_Folder pictures;
-    const auto open_nothing = [](const QUrl&) {};
-    const std::unique_ptr<Web> web = Web::built_server_address().isEmpty()
-                                         ? std::unique_ptr<Web>(std::make_unique<Stand_In_Web>(open_nothing))
-                                         : std::make_unique<Network_Web>(Network_Web::Settings{}, open_nothing);
+    const std::unique_ptr<Web> web = Web::make_built([](const QUrl&) {});
     Velbrim_Ulvo velbrim({.device = {},
                           .locations = Files::Locations::standard(),
                           .sound_output = speaker,

@@ -12,6 +12,7 @@
 #include <QUrlQuery>
 
 #include <functional>
+#include <memory>
 
 struct Web_Request {
     enum class Method { get, post };
@@ -49,6 +50,8 @@ public:
     /// The addresses that the build was given; each is empty or an https address.
     static QUrl built_server_address();
     static QUrl built_store_address();
+    /// The server the build names over HTTPS, or else the stand-in inside the program.
+    static std::unique_ptr<Web> make_built(Open_Url open_url);
 
     Web() = default;
     Web(const Web&) = delete;
