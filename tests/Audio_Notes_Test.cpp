@@ -35,13 +35,7 @@ class Audio_Notes : public Running_App {
 protected:
     static Drawing& plan() { return *Drawing::current_drawing; }
     static Audio_Panel& box() { return *Audio_Panel::audio_panel; }
-    static std::vector<Audio*> notes_in_plan() {
-        std::vector<Audio*> found;
-        for (Line* line : plan().lines)
-            if (auto* note = dynamic_cast<Audio*>(line))
-                found.push_back(note);
-        return found;
-    }
+    static std::vector<Audio*> notes_in_plan() { return elements_of<Audio>(); }
     /// Private storage, without the records that start-up keeps there.
     static QStringList media_files() {
         return Files::files->list(Folder::storage).filter(QRegularExpression("^(?!UID_|NUMBER_OF_STARTS\\.|RATED\\.)"));

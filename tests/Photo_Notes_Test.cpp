@@ -39,13 +39,7 @@ class Photo_Notes : public Running_App {
 protected:
     static Drawing& plan() { return *Drawing::current_drawing; }
     static Photo_View& view() { return *Photo_View::photo_view; }
-    static std::vector<Photo*> photos() {
-        std::vector<Photo*> found;
-        for (Line* line : plan().lines)
-            if (auto* photo = dynamic_cast<Photo*>(line))
-                found.push_back(photo);
-        return found;
-    }
+    static std::vector<Photo*> photos() { return elements_of<Photo>(); }
     static Photo& photo(std::size_t index = 0) { return *photos().at(index); }
     /// Private storage, without the records that start-up keeps there.
     static QStringList media_files() {

@@ -1,6 +1,7 @@
 // A whole run of the application on a temporary folder, driven as the user drives it. Points are stage points.
 #pragma once
 
+#include "Data/Drawing.h"
 #include "Data/Sounds.h"
 #include "Platform/display/Text_Node.h"
 #include "Platform/network/Stand_In_Web.h"
@@ -41,6 +42,15 @@ protected:
     void wait(Milliseconds time);
 
     static QPointF centre_of(const Node& node);
+    /// The current drawing's live elements of one kind, in file order.
+    template <class Kind>
+    static std::vector<Kind*> elements_of() {
+        std::vector<Kind*> found;
+        for (Line* line : Drawing::current_drawing->lines)
+            if (auto* element = dynamic_cast<Kind*>(line))
+                found.push_back(element);
+        return found;
+    }
     /// The topmost visible node on the stage with exactly that text, or null.
     static Text_Node* find_text(const QString& text);
     static Color pixel(QPointF at);
