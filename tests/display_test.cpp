@@ -120,11 +120,11 @@ TEST_F(Display, RepaintingTheDamageEqualsRepaintingEverything) {
     for (int frame = 0; frame < 300; ++frame) {
         for (int n = any(6); n >= 0; --n)
             changes[any(std::size(changes))](nodes[i = any(nodes.size())]);
+        // As the window does: the whole damage at once, as a clip.
         QPainter painter(&window);
-        for (const QRect& area : stage.take_damage()) {
-            painter.setClipRect(area);
-            stage.paint_area(painter, area);
-        }
+        const QRegion damage = stage.take_damage();
+        painter.setClipRegion(damage);
+        stage.paint_area(painter, damage.boundingRect());
         ASSERT_LE(largest_difference(window, stage.snapshot()), 8) << "frame " << frame;
     }
 }
@@ -204,6 +204,23 @@ TEST_F(Display, OnlyWhatShowsAndChangesIsDamaged) {
     const QRegion damage = stage.take_damage();
     EXPECT_TRUE(damage.contains(QPoint(5, 5)) && damage.contains(QPoint(105, 105)));
     EXPECT_FALSE(damage.contains(QPoint(50, 50)) || damage.contains(QPoint(150, 150)));
+}
+
+TEST_F(Display, AMovingCrossDamagesTheStripsUnderItsLinesAlone) {
+    Node point, guide;
+    guide.graphics.stroke_cross({}, 1000, {.width = 2, .color = 0xFFFFFF});
+    point.add_child(guide);
+    point.graphics.fill(Shapes::circle({}, 3), {0xFFFFFF});
+    point.set_position({50, 50});
+    stage.add_child(point);
+    stage.take_damage();
+    point.set_position({60, 70});
+    const QRegion damage = stage.take_damage();
+    for (const QPoint on_a_line : {QPoint(50, 190), QPoint(190, 50), QPoint(60, 5), QPoint(5, 70)})
+        EXPECT_TRUE(damage.contains(on_a_line)) << on_a_line.x() << ", " << on_a_line.y();
+    EXPECT_FALSE(damage.contains(QPoint(150, 150)) || damage.contains(QPoint(20, 20)));
+    guide.remove_from_parent();
+    EXPECT_FALSE(stage.take_damage().contains(QPoint(150, 150)));
 }
 
 TEST_F(Display, WildGeometryHarmsNothingElse) {

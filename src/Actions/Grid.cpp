@@ -57,9 +57,16 @@ void Grid::draw(bool recalc) {
 
 /// Rows and columns of whole pixels are crisp, and cheaper to fill than a cached picture is to blend.
 void Grid::paint_content(QPainter& painter, Tint) const {
+    // Only the rows and columns that cross what is being painted: a drag repaints a few small parts of the screen.
+    QRect area({0, 0}, extent_);
+    if (painter.hasClipping())
+        area &= painter.clipBoundingRect().toAlignedRect();
+    if (area.isEmpty())
+        return;
     const QColor color = Effects::color(GRID_COLOR);
-    for (int y = 0; y < extent_.height(); y += GRID_SIZE)
-        painter.fillRect(0, y, extent_.width(), 1, color);
-    for (int x = 0; x < extent_.width(); x += GRID_SIZE)
-        painter.fillRect(x, 0, 1, extent_.height(), color);
+    const auto first_line = [this](int from) { return from / GRID_SIZE * GRID_SIZE; };
+    for (int y = first_line(area.top()); y <= area.bottom(); y += GRID_SIZE)
+        painter.fillRect(area.left(), y, area.width(), 1, color);
+    for (int x = first_line(area.left()); x <= area.right(); x += GRID_SIZE)
+        painter.fillRect(x, area.top(), 1, area.height(), color);
 }

@@ -93,7 +93,7 @@ void Temp_Line::start(Mode mode, QPointF point) {
     t.restart();
     document().temp_line_layer.add_child(*this);
     guide_shape.graphics.clear();
-    guide_shape.graphics.stroke(Shapes::cross({0, 0}, Hit_Shape::GUIDE_REACH), guide_stroke());
+    guide_shape.graphics.stroke_cross({0, 0}, Hit_Shape::GUIDE_REACH, guide_stroke());
     show_crosshair();
     begin_path(s);
 }

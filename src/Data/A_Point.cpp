@@ -89,7 +89,7 @@ std::vector<Line*> A_Point::elements_to_delete() {
 }
 
 void A_Point::draw_guides(Graphics& guides) const {
-    guides.stroke(Shapes::cross({}, Hit_Shape::GUIDE_REACH), guide_stroke());
+    guides.stroke_cross({}, Hit_Shape::GUIDE_REACH, guide_stroke());
 }
 
 void A_Point::soft_delete() {

@@ -24,7 +24,7 @@ void Circle::redraw_hit_area() {
 }
 
 void Circle::draw_guides(Graphics& guides) const {
-    guides.stroke(Shapes::cross(s->position(), Hit_Shape::GUIDE_REACH), guide_stroke());
+    guides.stroke_cross(s->position(), Hit_Shape::GUIDE_REACH, guide_stroke());
 }
 
 QString Circle::paint_dxf() const {

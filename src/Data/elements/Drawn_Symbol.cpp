@@ -24,7 +24,7 @@ void Drawn_Symbol::paint() {
 void Drawn_Symbol::draw_guides(Graphics& guides) const {
     constexpr double reach = Hit_Shape::GUIDE_REACH;
     const double far_side = hit_rect().width();
-    guides.stroke(Shapes::cross({}, reach), guide_stroke());
+    guides.stroke_cross({}, reach, guide_stroke());
     guides.stroke(Shapes::line({far_side, -reach}, {far_side, reach}), guide_stroke());
 }
 

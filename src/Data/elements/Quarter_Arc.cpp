@@ -24,7 +24,7 @@ void Quarter_Arc::redraw_hit_area() {
 }
 
 void Quarter_Arc::draw_guides(Graphics& guides) const {
-    guides.stroke(Shapes::cross(s->position(), Hit_Shape::GUIDE_REACH), guide_stroke());
+    guides.stroke_cross(s->position(), Hit_Shape::GUIDE_REACH, guide_stroke());
 }
 
 QString Quarter_Arc::paint_dxf() const {

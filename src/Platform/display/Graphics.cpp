@@ -98,6 +98,11 @@ void Graphics::draw(QPainterPath path, std::optional<Stroke> stroke, std::option
     owner_.content_changed();
 }
 
+void Graphics::stroke_cross(QPointF centre, double reach, const Stroke& stroke) {
+    this->stroke(Shapes::line(centre - QPointF(reach, 0), centre + QPointF(reach, 0)), stroke);
+    this->stroke(Shapes::line(centre - QPointF(0, reach), centre + QPointF(0, reach)), stroke);
+}
+
 Bounds Graphics::bounds() const {
     Bounds bounds;
     for (const Item& item : items_)

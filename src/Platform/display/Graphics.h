@@ -43,6 +43,9 @@ public:
     void fill(QPainterPath path, const Fill& fill) { draw(std::move(path), {}, fill); }
     /// The fill, then the stroke over it. A path that is empty or out of all reach is dropped.
     void draw(QPainterPath path, std::optional<Stroke> stroke, std::optional<Fill> fill);
+    /// A horizontal and a vertical line through `centre`, each reaching `reach` to either side, as two paths: when
+    /// a long cross moves, only the strips under its lines need painting again.
+    void stroke_cross(QPointF centre, double reach, const Stroke& stroke);
 
 private:
     friend class Node;

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <array>
+
 namespace {
 
 /// A node's extent only grows until one child in this many has changed; then it is measured anew. That keeps the cost
@@ -15,6 +17,9 @@ constexpr int children_per_change = 16;
 constexpr int many_children = 64;
 /// How many children a cell of the grid holds on average, when they are spread evenly.
 constexpr double children_a_cell = 16;
+
+/// A subtree of at most this many boxes of ink is damaged box by box, when they cover much less than their hull.
+constexpr std::size_t most_ink_pieces = 8;
 
 bool same(QPointF a, QPointF b) { // QPointF's own comparison is fuzzy
     return a.x() == b.x() && a.y() == b.y();
@@ -92,7 +97,9 @@ void Node::insert(Node& child, Node* below) {
 void Node::unlink() {
     if (!parent_)
         return;
-    parent_->damage(outer_.ink);
+    for (const Bounds& box : ink_pieces())
+        parent_->damage(box);
+    sparse_ink_.reset();
     if (parent_->grid_)
         parent_->grid_->remove(this, reach(outer_));
     outer_ = {};
@@ -265,6 +272,7 @@ void Node::leave_stale_list() {
 void Node::settle(bool damage_covered) {
     const bool repaint = std::exchange(changed_, false);
     const Bounds before = outer_.ink;
+    const std::unique_ptr<std::vector<Bounds>> sparse_before = std::move(sparse_ink_);
     outer_ = {};
     if (visible_) { // what is hidden waits, so that its text is not laid out for nothing
         while (Node* child = stale_child_) {
@@ -283,13 +291,60 @@ void Node::settle(bool damage_covered) {
         keep_grid();
         const QTransform to_parent = transform();
         outer_.touch = clipped(inner_.touch).mapped(to_parent);
-        if (painted())
+        if (painted()) {
             outer_.ink = clipped(inner_.ink.grown(spread())).mapped(to_parent);
+            find_sparse_ink();
+        }
     }
     if (!repaint || damage_covered)
         return;
-    for (const Bounds& box : {before, outer_.ink})
-        parent_ ? parent_->damage(box) : Stage::stage->add_damage(box);
+    const std::span<const Bounds> was = sparse_before ? std::span<const Bounds>(*sparse_before) : std::span(&before, 1);
+    for (const std::span<const Bounds> boxes : {was, ink_pieces()})
+        for (const Bounds& box : boxes)
+            parent_ ? parent_->damage(box) : Stage::stage->add_damage(box);
+}
+
+std::span<const Bounds> Node::ink_pieces() const {
+    return sparse_ink_ ? std::span<const Bounds>(*sparse_ink_) : std::span(&outer_.ink, 1);
+}
+
+void Node::find_sparse_ink() {
+    if (effects_ || child_count_ >= int(most_ink_pieces))
+        return;
+    std::array<Bounds, most_ink_pieces> found;
+    std::size_t count = 0;
+    const auto add = [&](const Bounds& box) {
+        if (box.empty())
+            return true;
+        if (count == found.size())
+            return false;
+        found[count++] = box;
+        return true;
+    };
+    for (const Graphics::Item& item : graphics.items_)
+        if (item.shows() && !add(item.reach))
+            return;
+    if (const QRectF content = content_bounds(); !content.isNull() && !add(Bounds(content)))
+        return;
+    for (const Node* child = bottom_child_; child; child = child->siblings_.next) {
+        if (child->sparse_ink_) {
+            for (const Bounds& box : *child->sparse_ink_)
+                if (!add(box))
+                    return;
+        } else if (!add(child->outer_.ink)) {
+            return;
+        }
+    }
+    if (count < 2)
+        return;
+    const QTransform to_parent = transform();
+    const auto area = [](const Bounds& box) { return double(box.right - box.left) * double(box.bottom - box.top); };
+    double covered = 0;
+    for (Bounds& box : std::span(found).first(count))
+        covered += area(box = box.mapped(to_parent));
+    // Two thin lines across a wide square are worth keeping apart; the parts of an ordinary element are not.
+    if (4 * covered < area(outer_.ink))
+        sparse_ink_ = std::make_unique<std::vector<Bounds>>(found.begin(), found.begin() + count);
 }
 
 void Node::measure() {

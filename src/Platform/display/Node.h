@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QTransform>
 
+#include <span>
+
 struct Pointer_Event {
     QPointF stage_position;
     Node* target = nullptr; ///< the node under the pointer, or the stage
@@ -154,6 +156,10 @@ private:
     void settle(bool damage_covered);
     void measure();
     void damage(Bounds local) const;
+    /// Where the subtree's ink lies, in the parent's coordinates: the pieces of a sparse subtree, else its extent.
+    std::span<const Bounds> ink_pieces() const;
+    /// Keeps the boxes of ink apart when there are few of them and they cover much less than their hull.
+    void find_sparse_ink();
     Bounds exact_bounds() const;
 
     Node* hit(QPointF local, double pixel);
@@ -192,4 +198,7 @@ private:
     std::int64_t order_ = 0;
     /// Holds each child by its `reach`, whenever there is one.
     std::unique_ptr<Child_Grid> grid_;
+    /// The boxes of a sparse subtree's ink, such as the two lines of a guide cross: when it moves, the strips under
+    /// them are painted again, not the square around them.
+    std::unique_ptr<std::vector<Bounds>> sparse_ink_;
 };

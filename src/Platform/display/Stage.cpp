@@ -7,7 +7,38 @@
 namespace {
 
 /// Beyond this many rectangles, repainting their hull is cheaper than keeping them apart.
-constexpr int most_damage_rects = 12;
+constexpr int most_damage_rects = 32;
+
+/// The rectangles of `region` gathered into a few boxes that take in little besides: each box costs one walk of the
+/// tree. A guide across the screen cuts the region into many bands, most of which lie close together.
+std::vector<QRect> gathered(const QRegion& region) {
+    struct Box {
+        QRect rect;
+        qint64 area; ///< of the region within
+    };
+    const auto area = [](const QRect& rect) { return qint64(rect.width()) * rect.height(); };
+    std::vector<Box> boxes;
+    for (const QRect& rect : region)
+        boxes.push_back({rect, area(rect)});
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < boxes.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < boxes.size() && !merged; ++j) {
+                const QRect both = boxes[i].rect | boxes[j].rect;
+                const qint64 inside = boxes[i].area + boxes[j].area;
+                // What a walk of the tree costs, in pixels painted: a few thousand.
+                if (area(both) > inside + inside / 4 + 4096)
+                    continue;
+                boxes[i] = {both, inside};
+                boxes.erase(boxes.begin() + std::ptrdiff_t(j));
+                merged = true;
+            }
+    }
+    std::vector<QRect> rects;
+    for (const Box& box : boxes)
+        rects.push_back(box.rect);
+    return rects;
+}
 
 /// The node, then its ancestors.
 std::vector<Node_Ref> lineage(const Node_Ref& start) {
@@ -161,12 +192,13 @@ QRegion Stage::take_damage() {
 
 void Stage::paint_area(QPainter& painter, const QRect& area) {
     settle(false);
-    // Each rectangle of the clip by itself: the guides of a drag are long and thin, and their hull with the dragged
-    // corner would take in most of the screen. Every pixel still sees the same nodes in the same order.
-    const QRegion parts = painter.hasClipping() ? painter.clipRegion() & area : QRegion(area);
-    for (const QRect& part : parts) {
+    // Each part of the clip by itself: the guides of a drag are long and thin, and their hull with the dragged
+    // corner would take in most of the screen. A part is painted whole, with all that touches it, so its pixels
+    // outside the clip come out as they were; and a rectangle clips much faster than a region.
+    const QRegion clip = painter.hasClipping() ? painter.clipRegion() & area : QRegion(area);
+    for (const QRect& part : gathered(clip)) {
         painter.save();
-        painter.setClipRect(part, Qt::IntersectClip);
+        painter.setClipRect(part, Qt::ReplaceClip);
         painter.fillRect(part, Effects::color(color_));
         render(painter, Bounds(part).grown(Bounds::fringe));
         painter.restore();

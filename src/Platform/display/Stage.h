@@ -48,8 +48,8 @@ public:
     QImage snapshot();
     /// What has changed since the last call.
     QRegion take_damage();
-    /// Paints the background and all that touches `area`. The caller clips; each rectangle of its clip is painted by
-    /// itself, so only what touches one of them is painted.
+    /// Paints the background and all that touches `area`. The caller clips; the rectangles of its clip are painted in
+    /// a few boxes, each by itself, so only what touches one of them is painted.
     void paint_area(QPainter& painter, const QRect& area);
 
     /// The user wants to close the window. A listener refuses by setting the flag to false.
