@@ -110,8 +110,11 @@ void Line::finish_draw() {
 
 void Line::apply_scheme() {
     line_color = prefs().LINE_COLOR;
+    // New colours bring back only a label that stays: painted as off, a fading one is dropped, not made anew.
+    const Label_Status status = std::exchange(
+        label_status, label_status == Label_Status::LABEL_ON ? Label_Status::LABEL_ON : Label_Status::LABEL_OFF);
     paint();
-    length_label_off();
+    label_status = status;
 }
 
 void Line::select() {
