@@ -17,11 +17,10 @@
 #include "Data/elements/Furniture.h"
 #include "Data/elements/Text.h"
 #include "Data/elements/Wall.h"
+#include "Desktop_Program.h"
 #include "Interface/boxes/Note_Panel.h"
 #include "Platform/Main_Window.h"
-#include "Platform/media/Device_Media.h"
 #include "Platform/network/Stand_In_Web.h"
-#include "Platform/sound/Speaker.h"
 #include "Velbrim_Ulvo.h"
 
 #include <QApplication>
@@ -450,17 +449,7 @@ int child(int argc, char** argv, const QString& kind) {
         return QApplication::exec();
     }
     // As `main` makes it, but with a server that opens no pages.
-    Speaker speaker;
-    Device_Camera camera;
-    Device_Microphone microphone;
-    Device_Sample_Output output;
-    Picture_Folder pictures;
-    const std::unique_ptr<Web> web = Web::make_built([](const QUrl&) {});
-    Velbrim_Ulvo velbrim({.device = {},
-                          .locations = Files::Locations::standard(),
-                          .sound_output = speaker,
-                          .web = *web,
-                          .media = {&camera, &microphone, &output, &pictures}});
+    const Desktop_Program program([](const QUrl&) {});
     Main_Window window;
     double idle_from = 0;
     const First_Paint first(window, [&] {

@@ -1,0 +1,9 @@
+#include "Desktop_Program.h"
+
+Desktop_Program::Desktop_Program(std::function<void(const QUrl&)> open_page)
+    : web_(Web::make_built(std::move(open_page))), velbrim_({.device = {},
+                                                             .locations = Files::Locations::standard(),
+                                                             .sound_output = speaker_,
+                                                             .web = *web_,
+                                                             .media = {&camera_, &microphone_, &output_, &pictures_}}) {
+}
