@@ -1,9 +1,11 @@
 // Measures what a user feels on large plans: painting while panning, dragging, the operations that touch the whole
 // drawing, memory, and start-up. It runs offscreen on generated plans built through the model, as the tests build
-// theirs. Every figure is the median of several repetitions.
+// theirs. Every figure is the median of several repetitions, and the best of three such measurements.
 //
 //     velbrim_bench                 the table
 //     velbrim_bench 20000           the plan of that size alone, without start-up: for a profiler
+//     velbrim_bench --figures 20000 the same, as one line of numbers for the table run, which measures each plan in a
+//                                   process of its own
 //     velbrim_bench --start-up app  starts as the program does, paints once and quits; with "empty", a bare window
 //     velbrim_bench --idle          the same start, then 5 s idle; prints the resident size and the CPU time spent
 #include "Recorder.h"
@@ -349,6 +351,55 @@ struct Figures {
     double bytes_each, left_after_close;
 };
 
+/// Calls `visit` with each of the figures, in one order, so that a child process can hand them back as text.
+template <class Figures_Type, class Visit>
+void each_figure(Figures_Type& f, Visit visit) {
+    visit(f.elements), visit(f.frames.pan_ms), visit(f.frames.bare_ms), visit(f.frames.shapes);
+    visit(f.drags.frame), visit(f.drags.wall), visit(f.drags.corner), visit(f.drags.door), visit(f.drags.band);
+    auto& o = f.operations;
+    visit(o.open), visit(o.save), visit(o.scale), visit(o.scheme), visit(o.dxf);
+    visit(f.bytes_each), visit(f.left_after_close);
+}
+
+QByteArray figures_text(const Figures& figures) {
+    QByteArrayList numbers;
+    each_figure(figures, [&](auto value) { numbers.push_back(QByteArray::number(double(value), 'g', 17)); });
+    return numbers.join(' ');
+}
+
+std::optional<Figures> figures_from(const QByteArray& text) {
+    const QByteArrayList numbers = text.trimmed().split(' ');
+    Figures figures{};
+    qsizetype next = 0;
+    bool whole = true;
+    each_figure(figures, [&](auto& value) {
+        bool read = next < numbers.size();
+        const double number = read ? numbers[next++].toDouble(&read) : 0;
+        whole = whole && read;
+        value = static_cast<std::remove_reference_t<decltype(value)>>(number);
+    });
+    return whole && next == numbers.size() ? std::optional(figures) : std::nullopt;
+}
+
+/// The better of two measurements of one plan, figure by figure: other load on the machine only ever adds time. A
+/// figure that failed in either stays failed, and memory, which no load changes, keeps the worse.
+Figures better(const Figures& a, const Figures& b) {
+    std::vector<double> others;
+    each_figure(b, [&](auto value) { others.push_back(double(value)); });
+    Figures best = a;
+    std::size_t next = 0;
+    each_figure(best, [&](auto& value) {
+        const double other = others[next++];
+        if constexpr (std::is_floating_point_v<std::remove_reference_t<decltype(value)>>)
+            value = std::isnan(value) || std::isnan(other) ? std::nan("") : std::min(value, other);
+        else
+            value = std::min<std::remove_reference_t<decltype(value)>>(value, other);
+    });
+    best.bytes_each = std::max(a.bytes_each, b.bytes_each);
+    best.left_after_close = std::max(a.left_after_close, b.left_after_close);
+    return best;
+}
+
 Figures measure(int elements) {
     Figures figures{};
     figures.elements = elements;
@@ -382,17 +433,20 @@ struct Start_Up {
     double app_ms, empty_ms, resident_kb, empty_resident_kb, idle_cpu_ms;
 };
 
-QByteArray run_child(const QStringList& arguments) {
+QByteArray run_child(const QStringList& arguments, int timeout_ms = 60'000) {
     QTemporaryDir home;
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", home.path());
     environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    environment.insert("XDG_RUNTIME_DIR", home.path());
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), arguments);
-    child.waitForFinished(60'000);
-    return child.readAllStandardOutput();
+    child.waitForFinished(timeout_ms);
+    return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 ? child.readAllStandardOutput()
+                                                                               : QByteArray();
 }
 
 Start_Up measure_start_up() {
@@ -547,14 +601,33 @@ int main(int argc, char** argv) {
         return child(argc, argv, "idle");
 
     QApplication application(argc, argv);
-    std::vector<int> sizes{200, 2'000, 20'000};
-    if (argc == 2)
-        sizes = {QByteArray(argv[1]).toInt()};
-    std::vector<Figures> all;
-    for (const int elements : sizes) {
-        std::fprintf(stderr, "measuring %d elements\n", elements);
-        all.push_back(measure(elements));
+    if (argc == 3 && QByteArray(argv[1]) == "--figures") {
+        std::printf("%s\n", figures_text(measure(QByteArray(argv[2]).toInt())).constData());
+        return 0;
     }
-    print_table(all, argc == 2 ? Start_Up{} : measure_start_up());
+    if (argc == 2) {
+        std::fprintf(stderr, "measuring %s elements\n", argv[1]);
+        print_table({measure(QByteArray(argv[1]).toInt())}, {});
+        return 0;
+    }
+    // Each plan in a process of its own, so that none is measured on a heap that the ones before it left behind; and
+    // all of them three times over, so that a spell of load from elsewhere leaves the best measurement standing.
+    const std::vector<int> sizes{200, 2'000, 20'000};
+    std::vector<std::optional<Figures>> all(sizes.size());
+    for (int round = 1; round <= 3; ++round)
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            std::fprintf(stderr, "measuring %d elements, round %d\n", sizes[i], round);
+            const std::optional<Figures> figures =
+                figures_from(run_child({"--figures", QString::number(sizes[i])}, -1));
+            if (!figures) {
+                std::fprintf(stderr, "the measurement of %d elements failed\n", sizes[i]);
+                return 1;
+            }
+            all[i] = all[i] ? better(*all[i], *figures) : *figures;
+        }
+    std::vector<Figures> best;
+    for (const std::optional<Figures>& figures : all)
+        best.push_back(*figures);
+    print_table(best, measure_start_up());
     return 0;
 }
