@@ -35,6 +35,7 @@ struct Bounds {
         left = std::min(left, other.left), top = std::min(top, other.top);
         right = std::max(right, other.right), bottom = std::max(bottom, other.bottom);
     }
+    friend bool operator==(const Bounds&, const Bounds&) = default;
     friend Bounds operator&(Bounds a, const Bounds& b) {
         a.left = std::max(a.left, b.left), a.top = std::max(a.top, b.top);
         a.right = std::min(a.right, b.right), a.bottom = std::min(a.bottom, b.bottom);

@@ -279,9 +279,10 @@ void Node::settle(bool damage_covered) {
             child->leave_stale_list();
             const Bounds was = reach(child->outer_);
             child->settle(damage_covered || repaint);
-            if (grid_) {
+            // A child that only changed its colours stays in its cells.
+            if (const Bounds now = reach(child->outer_); grid_ && now != was) {
                 grid_->remove(child, was);
-                grid_->add(child, reach(child->outer_));
+                grid_->add(child, now);
             }
             inner_ |= child->outer_;
             ++changes_since_measured_;
