@@ -393,7 +393,7 @@ std::vector<Node*> Node::children_near(const Bounds& area) const {
     for (Node* child = stale_child_; child; child = child->stale_siblings_.next)
         near.push_back(child);
     std::ranges::sort(near, {}, &Node::order_);
-    near.erase(std::ranges::unique(near).begin(), near.end());
+    near.erase(std::unique(near.begin(), near.end()), near.end()); // clang 14 cannot take the ranges form here
     return near;
 }
 
