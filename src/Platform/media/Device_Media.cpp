@@ -1,5 +1,6 @@
 #include "Platform/media/Device_Media.h"
 
+#include "Platform/Audio_Format.h"
 #include "Platform/media/Deflate.h"
 #include "Platform/media/Sample_Converter.h"
 
@@ -141,11 +142,7 @@ void Device_Microphone::stop() {
 namespace {
 
 QAudioFormat stereo_floats() {
-    QAudioFormat format;
-    format.setSampleRate(Sample_Output::RATE);
-    format.setChannelCount(2);
-    format.setSampleFormat(QAudioFormat::Float);
-    return format;
+    return audio_format(Sample_Output::RATE, 2, QAudioFormat::Float);
 }
 
 /// The source as the stream that the device pulls from. It ends where the source does.

@@ -1,5 +1,6 @@
 #include "Platform/sound/Speaker.h"
 
+#include "Platform/Audio_Format.h"
 #include "Platform/sound/Mixer.h"
 
 #include <QAudioSink>
@@ -12,11 +13,7 @@ constexpr std::chrono::microseconds latency = 60ms;
 constexpr Milliseconds linger = 2s; // longer than any clip, so that a run of taps finds the device open
 
 QAudioFormat mixer_format() {
-    QAudioFormat format;
-    format.setSampleRate(Mixer::sample_rate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    return format;
+    return audio_format(Mixer::sample_rate, 1, QAudioFormat::Int16);
 }
 
 } // namespace
