@@ -104,11 +104,18 @@ void read_symbol(const QByteArray& text) {
 constexpr auto GLOBALS = R"({"drawing_globals":true,"grid_size":25,"pause_time":600,"pixels_per_unit":100,)"
                          R"("scale":2,"scaleX":0.5,"units":2,"x":512,"y":384})";
 
-/// The one element of the drawing just read, if it is a `T`.
+/// Opens `drawing`, a drawing of one note whose media file is "media", with `media` in that file; answers the note.
 template <class T>
-T* only_note() {
+T& open_note(const QByteArray& drawing, const QByteArray& media) {
+    if (!Files::files->write(Folder::storage, "media", media) ||
+        !Files::files->write(Folder::documents, "input.velbrim", drawing) || !load_drawing("input.velbrim"))
+        std::abort();
+    Clock::clock->end_event();
     const auto& lines = Drawing::current_drawing->lines;
-    return lines.size() == 1 ? dynamic_cast<T*>(lines.front()) : nullptr;
+    T* const note = lines.size() == 1 ? dynamic_cast<T*>(lines.front()) : nullptr;
+    if (!note)
+        std::abort();
+    return *note;
 }
 
 /// A drawing of one photo note whose icon is `icon`, as a drawing file writes it, and whose media file is "media".
@@ -129,15 +136,9 @@ void read_icon(const QByteArray& icon) {
 
 /// As LOAD ORIGINAL reads it.
 void read_photo_media(const QByteArray& bytes) {
-    if (!Files::files->write(Folder::storage, "media", bytes) ||
-        !Files::files->write(Folder::documents, "input.velbrim", photo_drawing({})) || !load_drawing("input.velbrim"))
-        std::abort();
-    Clock::clock->end_event();
-    Photo* const photo = only_note<Photo>();
-    if (!photo)
-        std::abort();
-    photo->load_original();
-    photo->show_icon(true);
+    Photo& photo = open_note<Photo>(photo_drawing({}), bytes);
+    photo.load_original();
+    photo.show_icon(true);
     paint();
     open_drawings().delete_drawing(*Drawing::current_drawing);
     Clock::clock->end_event();
@@ -148,20 +149,14 @@ void read_recording(const QByteArray& bytes) {
     const QByteArray note = GLOBALS + QByteArray(R"({"name":"Audio_1","type":2048,"drawing_name":"input","s_x":0,)"
                                                  R"("s_y":0,"e_x":102,"e_y":0,"label_status":1,"locked":false,)"
                                                  R"("audio_file_name":"media"})");
-    if (!Files::files->write(Folder::storage, "media", bytes) ||
-        !Files::files->write(Folder::documents, "input.velbrim", note) || !load_drawing("input.velbrim"))
-        std::abort();
-    Clock::clock->end_event();
-    Audio* const audio = only_note<Audio>();
-    if (!audio)
-        std::abort();
-    audio->toggle_playing();
-    if (audio->is_playing()) {
+    Audio& audio = open_note<Audio>(note, bytes);
+    audio.toggle_playing();
+    if (audio.is_playing()) {
         std::vector<float> frames(2 * std::size_t(samples->block));
         while (samples->source(frames) > 0) {
         }
         std::exchange(samples->complete, {})();
-        if (audio->is_playing())
+        if (audio.is_playing())
             std::abort();
     }
     Clock::clock->end_event();
