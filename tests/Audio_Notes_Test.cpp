@@ -232,7 +232,7 @@ TEST_F(Audio_Notes, MissingOrDamagedMediaAndNamesLeavingTheFolderPlayNothing) {
     const auto open_naming = [&](const QString& media_name) {
         QString text = record;
         text.replace(note.audio_file_name, media_name);
-        ASSERT_TRUE(load_remote_drawing("copy.velbrim", text));
+        ASSERT_TRUE(load_remote_drawing("copy.velbrim", text.toUtf8()));
         notes.clear();
         play(*notes_in_plan().at(0));
     };

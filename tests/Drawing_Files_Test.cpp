@@ -1,5 +1,6 @@
 #include "Actions/Drawing_Files.h"
 #include "Actions/Record_Reader.h"
+#include "Actions/Symbol_Prototype.h"
 #include "Data/Open_Drawings.h"
 #include "Data/Undo_Records.h"
 #include "Data/elements/Circle.h"
@@ -16,9 +17,12 @@
 #include "Interface/Drawing_Questions.h"
 #include "Interface/boxes/Entry_Boxes.h"
 #include "Interface/boxes/Note_Panel.h"
+#include "Platform/media/Deflate.h"
 #include "support/Running_App.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace {
 
@@ -119,7 +123,7 @@ TEST_F(Drawing_Files, DamageCostsOnlyTheRecordItTouches) {
          {R"({"type":1,"s_x":)", R"({"type":1,"name":"cut sho)", R"("type":1})", R"({"type":1,"s_x":"4"})",
           R"({"type":1,"e_y":1000001})", R"({"type":8,"wall_thickness":1e999})", R"({"type":512})",
           R"({"type":128,"draw_commands":[4,5],"draw_coords":[0,0,1,1]})"}) {
-        const auto [records, skipped] = read_records(A_LINE + damaged + A_LINE);
+        const auto [records, skipped, too_large] = read_records(A_LINE + damaged + A_LINE);
         EXPECT_EQ(records.size(), 2) << damaged;
         EXPECT_EQ(skipped, 1) << damaged;
     }
@@ -136,6 +140,55 @@ TEST_F(Drawing_Files, DamageCostsOnlyTheRecordItTouches) {
     EXPECT_EQ(plan().lines.at(0)->s->position(), QPointF(10, -3));
     EXPECT_EQ(plan().grid_step(), 24);
     EXPECT_EQ(plan().scale_x(), 1);
+}
+
+/// A photo note whose icon, small in the file, would be `side` x `side` pixels once decoded.
+QByteArray photo_with_icon(int side) {
+    QImage icon(side, side, QImage::Format_Mono);
+    icon.fill(1);
+    QJsonArray bytes;
+    for (const char byte : Deflate::compress(encode_picture(icon)))
+        bytes.append(static_cast<signed char>(byte));
+    return R"({"type":256,"s_x":0,"s_y":0,"e_x":0,"e_y":0,"icon_arr":)" +
+           QJsonDocument(bytes).toJson(QJsonDocument::Compact) + "}";
+}
+
+TEST_F(Drawing_Files, AFileBeyondItsLimitsOpensNothingAndSaysSo) {
+    const QByteArray header = R"({"drawing_globals":true})", bare = R"({"type":1})";
+    EXPECT_FALSE(read_records(header + bare.repeated(File_Limits::ELEMENTS)).too_large);
+    const Sound_Records dense = read_records(bare.repeated(File_Limits::ELEMENTS + 1));
+    EXPECT_TRUE(dense.too_large);
+    EXPECT_THAT(dense.records, IsEmpty());
+    const QByteArray long_path = R"({"type":512,"draw_commands":[1],"draw_coords":[)" +
+                                 QByteArray("0,").repeated(File_Limits::VALUES) + "0]}";
+    EXPECT_TRUE(read_records(long_path).too_large);
+    EXPECT_FALSE(read_records(photo_with_icon(1024)).too_large);
+    EXPECT_TRUE(read_records(photo_with_icon(6000)).too_large);
+
+    open(A_LINE);
+    ASSERT_TRUE(write_drawing(plan()));
+    Drawing* const before = &plan();
+    const std::size_t open_before = open_drawings().drawings().size();
+    const QString saved = file("plan.velbrim");
+    put("exact.velbrim", QByteArray(File_Limits::BYTES, ' '));
+    put("huge.velbrim", QByteArray(File_Limits::BYTES + 1, ' '));
+    put("dense.velbrim", bare.repeated(File_Limits::ELEMENTS + 1));
+    put("path.velbrim", long_path);
+    notes.clear();
+    for (const char* name : {"huge.velbrim", "dense.velbrim", "path.velbrim"})
+        EXPECT_FALSE(load_drawing(name)) << name;
+    EXPECT_THAT(notes, ElementsAre("The file is too large to open:\nhuge.velbrim",
+                                   "The drawing is too large to open:\ndense.velbrim",
+                                   "The drawing is too large to open:\npath.velbrim"));
+    EXPECT_EQ(&plan(), before);
+    EXPECT_EQ(open_drawings().drawings().size(), open_before);
+    EXPECT_TRUE(plan().saved);
+    EXPECT_EQ(file("plan.velbrim"), saved);
+
+    EXPECT_TRUE(load_drawing("exact.velbrim")) << "a file of just the largest size opens";
+    put("long.velsym", long_path);
+    EXPECT_EQ(Symbol_Prototype::load("long.velsym"), std::nullopt);
+    EXPECT_EQ(notes.back(), "The symbol file is too large to open:\nlong.velsym");
 }
 
 TEST_F(Drawing_Files, QuickSaveReplacesOnlyTheDrawingsOwnFile) {

@@ -71,7 +71,7 @@ protected:
     static QString reread(const QString& text) {
         if (open_drawings().full())
             open_drawings().delete_drawing(*Drawing::current_drawing);
-        load_remote_drawing("again.velbrim", text);
+        load_remote_drawing("again.velbrim", text.toUtf8());
         return drawing_text(*Drawing::current_drawing);
     }
 

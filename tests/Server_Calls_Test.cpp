@@ -1,4 +1,5 @@
 #include "Actions/Drawing_Files.h"
+#include "Actions/Record_Reader.h"
 #include "Actions/export/URLRequestWrapper.h"
 #include "Data/Open_Drawings.h"
 #include "Interface/boxes/Entry_Boxes.h"
@@ -72,6 +73,18 @@ TEST_F(Stand_In, ServesTheServerFilesFromPrivateStorage) {
     EXPECT_EQ(current().name, "house.velbrim");
     EXPECT_EQ(open_drawings().drawings().size(), 2);
     EXPECT_THAT(Files::files->list(Folder::documents), IsEmpty()) << "nothing is saved by loading";
+
+    ASSERT_TRUE(Files::files->write(Folder::server_files, "huge.velbrim", QByteArray(File_Limits::BYTES + 1, ' ')));
+    tap_text("OK");
+    open_file_screen();
+    tap_text("REMOTE");
+    tap_text("OK");
+    wait(0ms);
+    tap_text("huge.velbrim");
+    tap_text("LOAD");
+    wait(0ms);
+    EXPECT_EQ(notes.back(), "The file is too large to open:\nhuge.velbrim");
+    EXPECT_EQ(open_drawings().drawings().size(), 2);
 }
 
 /// The upload of an export, as the export flow builds it.
@@ -86,7 +99,8 @@ std::optional<QString> send(const Web_Request& request) {
     auto outcome = std::make_shared<std::optional<QString>>();
     Web::web->send(request, {.completed = [=](const QByteArray& body) { *outcome = "completed: " + body; },
                              .transport_failure = [=] { *outcome = "transport failure"; },
-                             .security_refusal = [=] { *outcome = "security refusal"; }});
+                             .security_refusal = [=] { *outcome = "security refusal"; },
+                             .oversized = [=] { *outcome = "oversized"; }});
     EXPECT_EQ(*outcome, std::nullopt) << "answered within the request";
     Clock::clock->advance(0ms);
     return *outcome;
@@ -168,6 +182,7 @@ struct Remote_Files : File_Screen {
     void complete(const QByteArray& body) { Scripted_Web::complete(take(), body); }
     void fail() { Scripted_Web::fail(take()); }
     void refuse() { Scripted_Web::refuse(take()); }
+    void overflow() { Scripted_Web::overflow(take()); }
 
     void show_remote(const QByteArray& list) {
         tap_text("REMOTE");
@@ -271,6 +286,37 @@ TEST_F(Remote_Files, LoadOpensTheNameAskedFor) {
         tap_text("OK");
     }
     EXPECT_EQ(open_drawings().drawings().size(), 3);
+}
+
+TEST_F(Remote_Files, AFileOrListBeyondTheFileLimitsIsRefusedAndSaysSo) {
+    const QString list_too_large = "The list of files on the server is too large to show.";
+    show_remote(R"({"FILES": ["a.velbrim"]})");
+    EXPECT_EQ(last().request.max_reply_bytes, File_Limits::BYTES);
+    show_remote(R"({"FILES": [)" + QByteArray(R"("b.velbrim",)").repeated(File_Limits::ELEMENTS) + "\"c.velbrim\"]}");
+    EXPECT_EQ(notes.back(), list_too_large);
+    tap_text("OK");
+    tap_text("REMOTE");
+    overflow();
+    EXPECT_EQ(notes.back(), list_too_large);
+    tap_text("OK");
+    EXPECT_THAT(rows(), ElementsAre("a.velbrim"));
+
+    const std::size_t open_before = open_drawings().drawings().size();
+    Drawing* const before = &current();
+    tap_text("a.velbrim");
+    tap_text("LOAD");
+    EXPECT_EQ(last().request.max_reply_bytes, File_Limits::BYTES);
+    overflow();
+    EXPECT_EQ(notes.back(), "The file is too large to open:\na.velbrim");
+    tap_text("OK");
+    open_file_screen();
+    show_remote(R"({"FILES": ["a.velbrim"]})");
+    tap_text("a.velbrim");
+    tap_text("LOAD");
+    complete(QByteArray(R"({"type":1})").repeated(File_Limits::ELEMENTS + 1));
+    EXPECT_EQ(notes.back(), "The drawing is too large to open:\na.velbrim");
+    EXPECT_EQ(open_drawings().drawings().size(), open_before);
+    EXPECT_EQ(&current(), before);
 }
 
 TEST_F(Remote_Files, DeleteAndRenameFetchTheListAgainOnceAnswered) {

@@ -33,7 +33,7 @@ protected:
         tap(toolbar().line_button);
         drag(from, to);
     }
-    void reopen() { ASSERT_TRUE(load_remote_drawing("again.velbrim", drawing_text(drawing()))); }
+    void reopen() { ASSERT_TRUE(load_remote_drawing("again.velbrim", drawing_text(drawing()).toUtf8())); }
     void open_custom_tab() {
         double_tap(centre_of(toolbar().furniture_button));
         tap_text("Custom");

@@ -59,7 +59,8 @@ struct Network : testing::Test {
         };
         return {.completed = [note](const QByteArray& body) { note("completed", body); },
                 .transport_failure = [note] { note("transport failure"); },
-                .security_refusal = [note] { note("security refusal"); }};
+                .security_refusal = [note] { note("security refusal"); },
+                .oversized = [note] { note("oversized"); }};
     }
 
     /// Lets the network work until every outcome has come, or half a minute has gone by.
@@ -122,7 +123,7 @@ TEST_F(Network, QueriesArriveEncodedAndFailuresAreTold) {
               QString(QCryptographicHash::hash(upload.body, QCryptographicHash::Md5).toHex()));
     EXPECT_EQ(error_outcome.kind, "transport failure");
     EXPECT_EQ(dropped_outcome.kind, "transport failure");
-    EXPECT_EQ(big_outcome.kind, "transport failure");
+    EXPECT_EQ(big_outcome.kind, "oversized");
     // Each outcome is heard within an event of its own, which has ended before the next one is heard.
     std::vector<int> before;
     for (const Outcome* each : {&stats_outcome, &upload_outcome, &error_outcome, &dropped_outcome, &big_outcome})

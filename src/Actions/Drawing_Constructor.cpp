@@ -172,10 +172,7 @@ Line& text_label(Drawing& drawing, Record record) {
 
 /// A blank icon where the stored one cannot be read, so that the note and its media file's name survive.
 QImage stored_icon(Record record) {
-    QByteArray bytes;
-    for (const QJsonValue value : record["icon_arr"].toArray())
-        bytes.append(static_cast<char>(value.toInt() & 0xFF));
-    const auto png = Deflate::inflate(bytes);
+    const auto png = icon_of(record);
     QImage icon = png ? decode_picture(*png) : QImage();
     if (icon.isNull()) {
         icon = QImage(Photo::BLANK_ICON, QImage::Format_RGB32);

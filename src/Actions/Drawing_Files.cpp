@@ -71,14 +71,21 @@ void report_damage(const Drawing& drawing, int skipped) {
 
 enum class Source { local_file, elsewhere };
 
-void open(const QString& name, const QByteArray& text, Source source) {
+/// Nothing changes, not even the current drawing, when the file would take too much memory.
+bool open(const QString& name, const QByteArray& text, Source source) {
+    const Sound_Records records = read_records(text);
+    if (records.too_large) {
+        app().note.emit("The drawing is too large to open:\n" + name);
+        return false;
+    }
     Drawing& drawing = *open_drawings().new_drawing();
     drawing.name = name;
-    const Reading reading = make_drawing(drawing, text);
+    const Reading reading = make_drawing(drawing, records);
     if (source == Source::local_file && reading.whole)
         drawing.file_digest = digest(text);
     open_drawings().loaded.emit(drawing);
     report_damage(drawing, reading.skipped);
+    return true;
 }
 
 Line* copy_element(const QJsonObject& record, QPoint step) {
@@ -116,21 +123,23 @@ bool quick_save(Drawing& drawing) {
 bool load_drawing(const QString& file_name) {
     if (open_drawings().refuse_when_full())
         return false;
-    const auto bytes = Files::files->read(Folder::documents, file_name);
-    if (bytes)
-        open(file_name, *bytes, Source::local_file);
+    // One byte more than may be opened tells a file that is too long, without reading the rest of it.
+    const auto bytes = Files::files->read(Folder::documents, file_name, File_Limits::BYTES + 1);
+    if (bytes && bytes->size() > File_Limits::BYTES)
+        app().note.emit("The file is too large to open:\n" + file_name);
+    else if (bytes)
+        return open(file_name, *bytes, Source::local_file);
     else if (Files::files->exists(Folder::documents, file_name))
         app().note.emit("The file could not be read:\n" + file_name);
     else
         open(file_name, {}, Source::elsewhere);
-    return bytes.has_value();
+    return false;
 }
 
-bool load_remote_drawing(const QString& file_name, const QString& load_string) {
+bool load_remote_drawing(const QString& file_name, const QByteArray& text) {
     if (open_drawings().refuse_when_full())
         return false;
-    open(file_name, load_string.toUtf8(), Source::elsewhere);
-    return true;
+    return open(file_name, text, Source::elsewhere);
 }
 
 bool clone_drawing(Drawing& source) {
@@ -141,10 +150,15 @@ bool clone_drawing(Drawing& source) {
         app().note.emit("A photo or recording could not be stored, so the drawing was not copied.");
         return false;
     }
+    const Sound_Records records = read_records(drawing_text(source).toUtf8());
+    if (records.too_large) {
+        app().note.emit("The drawing is too large to copy.");
+        return false;
+    }
     Drawing* copy = open_drawings().new_drawing();
     if (!copy)
         return false;
-    const Reading reading = make_drawing(*copy, drawing_text(source).toUtf8());
+    const Reading reading = make_drawing(*copy, records);
     for (Line* line : copy->lines)
         line->length_label_off();
     open_drawings().loaded.emit(*copy);

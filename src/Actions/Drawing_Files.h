@@ -17,10 +17,12 @@ bool write_drawing(Drawing& drawing);
 /// free default name.
 bool quick_save(Drawing& drawing);
 
-/// Each opens a new current drawing, and answers false in silence when too many are open.
-/// A file that does not exist gives an empty drawing of its name, and false.
+/// Each opens a new current drawing, and answers whether it did. Too many open drawings, a file beyond the file
+/// limits and one that cannot be read each open none and say so. A file that does not exist gives an empty drawing
+/// of its name, and false.
 bool load_drawing(const QString& file_name);
-bool load_remote_drawing(const QString& file_name, const QString& load_string);
+/// `text` as the server sent it, in UTF-8.
+bool load_remote_drawing(const QString& file_name, const QByteArray& text);
 
 /// Opens a copy under a new default name as the current drawing. The source's unstored media is stored first, so
 /// that both share the files.

@@ -1,7 +1,6 @@
 #include "Actions/Drawing_Reader.h"
 
 #include "Actions/Drawing_Constructor.h"
-#include "Actions/Record_Reader.h"
 #include "Data/Drawing.h"
 #include "Platform/Numbers.h"
 
@@ -100,9 +99,9 @@ void restore_hosts(const Drawing& drawing, const std::vector<Stored_End>& ends) 
 
 } // namespace
 
-Reading make_drawing(Drawing& drawing, const QByteArray& text) {
-    const auto [records, skipped] = read_records(text);
-    Reading reading{.skipped = skipped, .whole = skipped == 0};
+Reading make_drawing(Drawing& drawing, const Sound_Records& read) {
+    const std::vector<QJsonObject>& records = read.records;
+    Reading reading{.skipped = read.skipped, .whole = read.skipped == 0};
 
     if (const auto header = std::find_if(records.rbegin(), records.rend(), is_header); header != records.rend())
         read_header(drawing, *header);

@@ -2,7 +2,7 @@
 // It moves no point, makes no merge that the text does not hold, and writes no undo record.
 #pragma once
 
-#include <QByteArray>
+#include "Actions/Record_Reader.h"
 
 class Drawing;
 
@@ -11,5 +11,5 @@ struct Reading {
     bool whole = true; ///< nothing was left out, neither for damage nor for being of an unknown kind
 };
 
-/// `drawing` is new and empty.
-Reading make_drawing(Drawing& drawing, const QByteArray& text);
+/// `drawing` is new and empty, and `records` are within the file limits.
+Reading make_drawing(Drawing& drawing, const Sound_Records& records);

@@ -1,6 +1,7 @@
 #include "Actions/Record_Reader.h"
 
 #include "Data/Element.h"
+#include "Platform/media/Deflate.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -107,25 +108,75 @@ bool is_blank(QByteArrayView text) {
     return text.trimmed().isEmpty();
 }
 
+qsizetype icon_pixels(const QJsonObject& record) {
+    if (Element_Type(record["type"].toInt()) != Element_Type::PHOTO)
+        return 0;
+    const auto icon = icon_of(record);
+    const QSize size = icon ? picture_size(*icon) : QSize();
+    return size.isValid() ? qsizetype(size.width()) * size.height() : 0;
+}
+
+Sound_Records refused_as_too_large() {
+    Sound_Records refused;
+    refused.too_large = true;
+    return refused;
+}
+
+/// What the records kept so far ask of memory.
+struct Tally {
+    qsizetype elements = 0, values = 0, icon_pixels = 0;
+
+    bool within() const {
+        return elements <= File_Limits::ELEMENTS && values <= File_Limits::VALUES &&
+               icon_pixels <= File_Limits::ICON_PIXELS;
+    }
+};
+
 } // namespace
 
 Sound_Records read_records(const QByteArray& text) {
     Sound_Records result;
     if (!text.contains('{') && !is_blank(text))
         ++result.skipped;
+    Tally tally;
     for (qsizetype start = text.indexOf('{'), next = 0; start >= 0; start = next) {
         const qsizetype end = end_of_record(text, start);
-        const QJsonDocument json = QJsonDocument::fromJson(text.sliced(start, end - start));
+        const QByteArray slice = text.sliced(start, end - start);
+        // Counted before parsing, since parsing is what would take the memory.
+        tally.values += values_in(slice);
+        if (!tally.within())
+            return refused_as_too_large();
+        const QJsonDocument json = QJsonDocument::fromJson(slice);
         next = text.indexOf('{', json.isObject() ? end : start + 1);
-        if (json.isObject() && is_sound(json.object()))
+        if (json.isObject() && is_sound(json.object())) {
             result.records.push_back(json.object());
-        else
+            tally.elements += !is_header(json.object());
+            tally.icon_pixels += icon_pixels(json.object());
+        } else {
             ++result.skipped;
+        }
         // What stands between two whole records is the rest of one that lost its beginning.
         if (json.isObject() && !is_blank(text.mid(end, next < 0 ? -1 : next - end)))
             ++result.skipped;
     }
+    if (!tally.within())
+        return refused_as_too_large();
     return result;
+}
+
+qsizetype values_in(QByteArrayView json) {
+    qsizetype commas = 0;
+    bool in_string = false;
+    for (qsizetype at = 0; at < json.size(); ++at) {
+        const char c = json[at];
+        if (c == '"')
+            in_string = !in_string;
+        else if (in_string)
+            at += c == '\\';
+        else
+            commas += c == ',';
+    }
+    return commas + 1;
 }
 
 bool is_header(const QJsonObject& record) {
@@ -146,4 +197,11 @@ Draw_Path::Path path_of(const QJsonObject& record) {
         path.push_back({Code(code), pair_at(4 * i), pair_at(4 * i + 2)});
     }
     return path;
+}
+
+std::optional<QByteArray> icon_of(const QJsonObject& record) {
+    QByteArray bytes;
+    for (const QJsonValue value : record["icon_arr"].toArray())
+        bytes.append(static_cast<char>(value.toInt() & 0xFF));
+    return Deflate::inflate(bytes);
 }

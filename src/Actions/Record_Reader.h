@@ -5,18 +5,36 @@
 
 #include <QJsonObject>
 
+#include <optional>
+
 /// No coordinate or size of a sound record lies further from 0, in drawing units.
 constexpr double RECORD_LIMIT = 1'000'000;
+
+/// What one drawing or symbol file may ask of memory; a file that asks more opens nothing at all. Counted as the
+/// reader goes, so that a refusal comes before the memory is spent.
+namespace File_Limits {
+constexpr qint64 BYTES = 64 << 20;                ///< of the file itself: photo icons travel inside it
+constexpr qsizetype ELEMENTS = 100'000;           ///< records that make an element
+constexpr qsizetype VALUES = 8'000'000;           ///< numbers, texts and flags in all: mostly paths and icons
+constexpr qsizetype ICON_PIXELS = 32 * 1024 * 1024; ///< of all photo icons together
+} // namespace File_Limits
 
 struct Sound_Records {
     std::vector<QJsonObject> records; ///< in the order of the text
     int skipped = 0;
+    bool too_large = false; ///< beyond one of `File_Limits`: then `records` is empty
 };
 
 /// `text` is UTF-8. Damage costs only the records that it touches.
 Sound_Records read_records(const QByteArray& text);
 
+/// At least the number of values in a JSON text, and about that many: its commas outside strings, plus one.
+qsizetype values_in(QByteArrayView json);
+
 bool is_header(const QJsonObject& record);
 
 /// Empty when the record's two lists do not make a path.
 Draw_Path::Path path_of(const QJsonObject& record);
+
+/// The picture bytes that a photo record's icon holds, none when they cannot be read.
+std::optional<QByteArray> icon_of(const QJsonObject& record);

@@ -2,6 +2,7 @@
 
 #include "Actions/Drawing_Files.h"
 #include "Actions/Record_Reader.h"
+#include "Data/App.h"
 #include "Data/Drawing.h"
 #include "Data/Json_Record.h"
 #include "Data/elements/Circle.h"
@@ -54,8 +55,13 @@ std::optional<Symbol_Prototype> Symbol_Prototype::capture(Drawing& drawing) {
 }
 
 std::optional<Symbol_Prototype> Symbol_Prototype::load(const QString& file_name) {
-    const auto [records, skipped] = read_records(Files::files->read(Folder::documents, file_name).value_or(""));
-    if (skipped > 0 || records.size() != 1 || records[0]["type"] != static_cast<int>(Element_Type::CUSTOM_SYMBOL))
+    const auto text = Files::files->read(Folder::documents, file_name, File_Limits::BYTES + 1).value_or("");
+    const auto [records, skipped, too_large] = text.size() > File_Limits::BYTES ? Sound_Records{{}, 0, true}
+                                                                                 : read_records(text);
+    if (too_large)
+        app().note.emit("The symbol file is too large to open:\n" + file_name);
+    if (too_large || skipped > 0 || records.size() != 1 ||
+        records[0]["type"] != static_cast<int>(Element_Type::CUSTOM_SYMBOL))
         return {};
     QJsonObject record = records[0];
     // A prototype stands unturned and unlocked, however the element in its file stood.

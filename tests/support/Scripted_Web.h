@@ -31,6 +31,7 @@ public:
     static void complete(Call& call, const QByteArray& body = {}) { answer(call.reply.completed, body); }
     static void fail(Call& call) { answer(call.reply.transport_failure); }
     static void refuse(Call& call) { answer(call.reply.security_refusal); }
+    static void overflow(Call& call) { answer(call.reply.when_oversized()); }
 
     std::deque<Call> calls; ///< a deque, so that a call stays where it is while its answer sends more
     QStringList pages;

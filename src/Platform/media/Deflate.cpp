@@ -63,6 +63,12 @@ QImage decode_picture(const QByteArray& bytes) {
     return reader.read();
 }
 
+QSize picture_size(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    return QImageReader(&buffer).size();
+}
+
 QByteArray encode_picture(const QImage& picture) {
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -22,5 +22,7 @@ std::optional<QByteArray> inflate(QByteArrayView bytes, qsizetype limit = MEDIA_
 
 /// A null image for bytes that are no picture, or a picture too large to hold.
 QImage decode_picture(const QByteArray& bytes);
+/// The size that decoding would give, read from the picture's header alone; invalid for bytes that are no picture.
+QSize picture_size(const QByteArray& bytes);
 /// PNG.
 QByteArray encode_picture(const QImage& picture);

@@ -106,8 +106,10 @@ void Network_Web::finish(QNetworkReply* network_reply) {
     if (pending.refused || network_reply->error() == QNetworkReply::SslHandshakeFailedError) {
         if (reply.security_refusal)
             reply.security_refusal();
-    } else if (pending.oversized || network_reply->error() != QNetworkReply::NoError || !is_success(status) ||
-               body.size() > pending.max_bytes) {
+    } else if (pending.oversized || body.size() > pending.max_bytes) {
+        if (reply.when_oversized())
+            reply.when_oversized()();
+    } else if (network_reply->error() != QNetworkReply::NoError || !is_success(status)) {
         if (reply.transport_failure)
             reply.transport_failure();
     } else if (reply.completed) {

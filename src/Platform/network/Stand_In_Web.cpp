@@ -80,10 +80,14 @@ void Stand_In_Web::send(const Web_Request& request, Web_Reply reply) {
         if (alive.expired())
             return;
         const Answer outcome = answer(request);
-        if (outcome.body && reply.completed)
+        if (outcome.body && outcome.body->size() > request.max_reply_bytes) {
+            if (reply.when_oversized())
+                reply.when_oversized()();
+        } else if (outcome.body && reply.completed) {
             reply.completed(*outcome.body);
-        else if (!outcome.body && reply.transport_failure)
+        } else if (!outcome.body && reply.transport_failure) {
             reply.transport_failure();
+        }
     });
 }
 
@@ -99,7 +103,7 @@ Stand_In_Web::Answer Stand_In_Web::answer(const Web_Request& request) {
     if (request.path == "/uploads/get_files_1.8.4.php")
         return {file_list(files.list(store))};
     if (request.path == "/uploads/load_file_1.8.4.php")
-        return {files.read(store, value("FILE"))};
+        return {files.read(store, value("FILE"), request.max_reply_bytes + 1)};
     if (request.path == "/uploads/delete_file_1.8.4.php") {
         const bool gone = !files.exists(store, value("FILE")) || files.remove(store, value("FILE"));
         return {gone ? std::optional<QByteArray>("") : std::nullopt};

@@ -23,7 +23,7 @@ struct Web_Request {
     QByteArray content_type; ///< of a post's body
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
-    qint64 max_reply_bytes = 4 << 20; ///< a longer reply is a transport failure
+    qint64 max_reply_bytes = 4 << 20; ///< a longer reply is not read, and is reported as `oversized`
 
     /// Appends `key=value`. The value is taken as it stands, a "%" in it included.
     Web_Request& add_query(const QString& key, const QString& value) {
@@ -32,12 +32,16 @@ struct Web_Request {
     }
 };
 
-/// Exactly one of the three runs, in a later event than the request, unless the replies are dropped first. A missing
+/// Exactly one of these runs, in a later event than the request, unless the replies are dropped first. A missing
 /// one means the caller ignores it.
 struct Web_Reply {
     std::function<void(const QByteArray& body)> completed;
-    std::function<void()> transport_failure; ///< no connection, a time-out, an error status or an oversized reply
+    std::function<void()> transport_failure; ///< no connection, a time-out, an error status
     std::function<void()> security_refusal;  ///< the secure connection could not be trusted
+    std::function<void()> oversized;         ///< longer than `max_reply_bytes`; a transport failure where missing
+
+    /// What an oversized reply is told.
+    const std::function<void()>& when_oversized() const { return oversized ? oversized : transport_failure; }
 };
 
 class Web {
