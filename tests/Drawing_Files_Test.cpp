@@ -142,6 +142,23 @@ TEST_F(Drawing_Files, DamageCostsOnlyTheRecordItTouches) {
     EXPECT_EQ(plan().scale_x(), 1);
 }
 
+TEST_F(Drawing_Files, APathsHitStrokeStandsWhereItsFileSays) {
+    const QByteArray path = R"("draw_commands":[4,5],"draw_coords":[0,0,0,0,0,0,50,0],"shape_x":10,"shape_y":20,)"
+                            R"("shape_rotation":30)";
+    for (const char* type : {"512", "128"}) {
+        open(R"({"type":)" + QByteArray(type) + "," + path + R"(,"hit_area_x":40,"hit_area_y":-5,"hit_area_rotation":90})"
+             R"({"type":)" + type + "," + path + "}");
+        ASSERT_EQ(plan().lines.size(), 2) << type;
+        const QJsonObject moved = plan().lines[0]->record(), unmoved = plan().lines[1]->record();
+        EXPECT_EQ(QPointF(moved["hit_area_x"].toDouble(), moved["hit_area_y"].toDouble()), QPointF(40, -5)) << type;
+        EXPECT_EQ(moved["hit_area_rotation"].toDouble(), 90) << type;
+        EXPECT_EQ(moved["shape_x"].toDouble(), 10) << type;
+        EXPECT_EQ(QPointF(unmoved["hit_area_x"].toDouble(), unmoved["hit_area_y"].toDouble()), QPointF(10, 20))
+            << "without keys of its own it stays on the shape";
+        EXPECT_EQ(unmoved["hit_area_rotation"].toDouble(), 30) << type;
+    }
+}
+
 /// A photo note whose icon, small in the file, would be `side` x `side` pixels once decoded.
 QByteArray photo_with_icon(int side) {
     QImage icon(side, side, QImage::Format_Mono);
