@@ -1,5 +1,6 @@
 #include "Actions/Drawing_Files.h"
 #include "Actions/Take_Photo.h"
+#include "Actions/export/Page_Image.h"
 #include "Data/Open_Drawings.h"
 #include "Data/elements/Audio.h"
 #include "Data/elements/Photo.h"
@@ -364,6 +365,24 @@ TEST_F(Photo_Notes, DamagedIconsMediaAndNamesLeavingTheFolderChangeNothingButThe
     open_with(record["icon_arr"], "../documents/outside");
     EXPECT_TRUE(photo().from_file);
     EXPECT_THAT(notes, IsEmpty());
+}
+
+TEST_F(Photo_Notes, ThePdfPageDrawsPicturesWithoutSmoothing) {
+    Photo& note = take(test_picture({1280, 960}));
+    note.show_icon(true);
+    picture_library.next_pick = test_picture({1023, 767});
+    Image_Selector::image_selector->show_images();
+    const QImage pdf = Page_Image::pdf_page(plan());
+    const auto rendered = [&](Node::Pictures pictures) {
+        QImage image(pdf.size(), QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.translate(prefs().PAGE_WIDTH / 2, prefs().PAGE_HEIGHT / 2);
+        plan().render(painter, pictures);
+        return image;
+    };
+    EXPECT_TRUE(pdf == rendered(Node::Pictures::plain));
+    EXPECT_FALSE(pdf == rendered(Node::Pictures::smoothed)) << "the pictures were drawn at whole pixels";
 }
 
 TEST_F(Photo_Notes, ALibraryPictureLiesBehindThePageAndIsNoElement) {

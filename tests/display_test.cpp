@@ -338,6 +338,23 @@ TEST_F(Display, TextKeepsItsAnchorBreaksLinesAndAlignsTabs) {
     EXPECT_EQ(QFontInfo(interface_font({})).family().toStdString(), "Roboto Condensed");
 }
 
+TEST(Rendering, PlainPicturesKeepTheirPixelsWhereSmoothedOnesBlend) {
+    QImage halves(2, 1, QImage::Format_RGB32);
+    halves.setPixel(0, 0, 0xFF000000);
+    halves.setPixel(1, 0, 0xFFFFFFFF);
+    const Bitmap bitmap(halves);
+    const auto middle = [&](Node::Pictures pictures) {
+        QImage image(8, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QPainter painter(&image);
+        painter.scale(4, 4);
+        bitmap.render(painter, pictures);
+        return qGray(image.pixel(4, 2));
+    };
+    EXPECT_THAT(middle(Node::Pictures::plain), testing::AnyOf(0, 255));
+    EXPECT_THAT(middle(Node::Pictures::smoothed), testing::AllOf(testing::Gt(16), testing::Lt(239)));
+}
+
 TEST_F(Display, BitmapsShowAtTheirDensityAndTakeTints) {
     QImage image(40, 40, QImage::Format_RGB32);
     image.fill(Qt::white);

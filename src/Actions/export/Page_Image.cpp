@@ -12,7 +12,8 @@ namespace {
 constexpr QSize PDF_PAGE(2048, 1536); ///< points
 
 /// Opaque, `size` pixels filled with `background`, and the drawing's origin at `scale` × the page's half sides.
-QImage rendered(const Drawing& drawing, QSize size, double scale, Color background) {
+QImage rendered(const Drawing& drawing, QSize size, double scale, Color background,
+                Node::Pictures pictures = Node::Pictures::smoothed) {
     QImage image(size, QImage::Format_RGB32);
     if (image.isNull())
         return image;
@@ -21,7 +22,7 @@ QImage rendered(const Drawing& drawing, QSize size, double scale, Color backgrou
     painter.setClipRect(image.rect());
     painter.translate(prefs().PAGE_WIDTH * scale / 2, prefs().PAGE_HEIGHT * scale / 2);
     painter.scale(scale, scale);
-    drawing.render(painter);
+    drawing.render(painter, pictures);
     return image;
 }
 
@@ -37,7 +38,7 @@ QImage Page_Image::page(const Drawing& drawing) {
 
 QImage Page_Image::pdf_page(const Drawing& drawing) {
     // What lies beyond the sheet would never be seen, so the picture ends with it.
-    return rendered(drawing, PDF_PAGE, pdf_scale(), 0x000000);
+    return rendered(drawing, PDF_PAGE, pdf_scale(), 0x000000, Node::Pictures::plain);
 }
 
 QImage Page_Image::library_picture(const Drawing& drawing) {

@@ -12,7 +12,7 @@ namespace Page_Image {
 /// The page at one pixel to the drawing unit, as it stands now: scheme and canvas are the caller's to set.
 QImage page(const Drawing& drawing);
 /// The PDF's picture: the standard sheet at one pixel to the unit, the large one at half that, so that the whole
-/// page lies on a 2048 x 1536 sheet.
+/// page lies on a 2048 x 1536 sheet. Photo notes in it are not smoothed.
 QImage pdf_page(const Drawing& drawing);
 /// For the picture library: the page on the background darkened by 0x333333, at half size on a standard iPad.
 QImage library_picture(const Drawing& drawing);

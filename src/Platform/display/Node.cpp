@@ -426,13 +426,15 @@ Node* Node::hit(QPointF local, double pixel) {
 
 // Painting
 
-void Node::render(QPainter& painter) const {
-    render(painter, Bounds(painter.viewport()).grown(Bounds::fringe).mapped(painter.worldTransform().inverted()));
+void Node::render(QPainter& painter, Pictures pictures) const {
+    render(painter, Bounds(painter.viewport()).grown(Bounds::fringe).mapped(painter.worldTransform().inverted()),
+           pictures);
 }
 
-void Node::render(QPainter& painter, const Bounds& area) const {
+void Node::render(QPainter& painter, const Bounds& area, Pictures pictures) const {
     painter.save();
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, pictures == Pictures::smoothed);
     paint(painter, {painter.worldTransform(), area, painter.opacity(), {}});
     painter.restore();
 }

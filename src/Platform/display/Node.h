@@ -91,8 +91,10 @@ public:
     void set_blur(double radius);
     void set_clip(std::optional<QRectF> clip);
 
+    /// How pictures are drawn when they do not fall on whole pixels: smoothed, or each pixel taken as it is.
+    enum class Pictures { smoothed, plain };
     /// Paints the subtree in the node's own coordinates, whatever its position, rotation and scale.
-    void render(QPainter& painter) const;
+    void render(QPainter& painter, Pictures pictures = Pictures::smoothed) const;
 
     Node_Events& events();
 
@@ -171,7 +173,7 @@ private:
     /// The children that may touch `area`, bottom to top, the stale ones among them.
     std::vector<Node*> children_near(const Bounds& area) const;
 
-    void render(QPainter& painter, const Bounds& area) const;
+    void render(QPainter& painter, const Bounds& area, Pictures pictures = Pictures::smoothed) const;
     void paint(QPainter& painter, View view) const;
     void paint_subtree(QPainter& painter, const View& view) const;
     void paint_filtered(QPainter& painter, const View& view) const;
