@@ -123,13 +123,15 @@ bool quick_save(Drawing& drawing) {
 bool load_drawing(const QString& file_name) {
     if (open_drawings().refuse_when_full())
         return false;
-    // One byte more than may be opened tells a file that is too long, without reading the rest of it.
-    const auto bytes = Files::files->read(Folder::documents, file_name, File_Limits::BYTES + 1);
-    if (bytes && bytes->size() > File_Limits::BYTES)
+    if (Files::files->size(Folder::documents, file_name) > File_Limits::BYTES) {
         app().note.emit("The file is too large to open:\n" + file_name);
-    else if (bytes)
+        return false;
+    }
+    // Should the file have grown since, one byte more than may be opened tells so.
+    const auto bytes = Files::files->read(Folder::documents, file_name, File_Limits::BYTES + 1);
+    if (bytes && bytes->size() <= File_Limits::BYTES)
         return open(file_name, *bytes, Source::local_file);
-    else if (Files::files->exists(Folder::documents, file_name))
+    if (Files::files->exists(Folder::documents, file_name))
         app().note.emit("The file could not be read:\n" + file_name);
     else
         open(file_name, {}, Source::elsewhere);

@@ -55,9 +55,10 @@ std::optional<Symbol_Prototype> Symbol_Prototype::capture(Drawing& drawing) {
 }
 
 std::optional<Symbol_Prototype> Symbol_Prototype::load(const QString& file_name) {
-    const auto text = Files::files->read(Folder::documents, file_name, File_Limits::BYTES + 1).value_or("");
-    const auto [records, skipped, too_large] = text.size() > File_Limits::BYTES ? Sound_Records{{}, 0, true}
-                                                                                 : read_records(text);
+    const bool too_long = Files::files->size(Folder::documents, file_name) > File_Limits::BYTES;
+    const auto [records, skipped, too_large] =
+        too_long ? Sound_Records{{}, 0, true}
+                 : read_records(Files::files->read(Folder::documents, file_name, File_Limits::BYTES).value_or(""));
     if (too_large)
         app().note.emit("The symbol file is too large to open:\n" + file_name);
     if (too_large || skipped > 0 || records.size() != 1 ||

@@ -19,6 +19,10 @@ bool Files::exists(Folder folder, const QString& name) const {
     return is_file_name(name) && QFileInfo(path(folder) + '/' + name).isFile();
 }
 
+qint64 Files::size(Folder folder, const QString& name) const {
+    return exists(folder, name) ? QFileInfo(path(folder) + '/' + name).size() : 0;
+}
+
 std::optional<QByteArray> Files::read(Folder folder, const QString& name, qint64 max_bytes) const {
     QFile file(path(folder) + '/' + name);
     if (!exists(folder, name) || !file.open(QIODevice::ReadOnly))

@@ -28,6 +28,8 @@ public:
     /// Whether the device has the folder at all; a desktop without a picture library has no `pictures`.
     bool available(Folder folder) const { return !path(folder).isEmpty(); }
     bool exists(Folder folder, const QString& name) const;
+    /// In bytes; 0 for a file that is not there.
+    qint64 size(Folder folder, const QString& name) const;
     /// No more than `max_bytes` of the file: the rest of a longer one is never read.
     std::optional<QByteArray> read(Folder folder, const QString& name,
                                    qint64 max_bytes = std::numeric_limits<qint64>::max()) const;

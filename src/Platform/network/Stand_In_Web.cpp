@@ -71,6 +71,7 @@ QByteArray file_list(const QStringList& names) {
 
 struct Stand_In_Web::Answer {
     std::optional<QByteArray> body; ///< none for a transport failure
+    bool oversized = false;         ///< longer than the request takes: nothing was read
 };
 
 Stand_In_Web::Stand_In_Web(Open_Url reveal, QUrl store) : reveal_(std::move(reveal)), store_(std::move(store)) {}
@@ -80,7 +81,7 @@ void Stand_In_Web::send(const Web_Request& request, Web_Reply reply) {
         if (alive.expired())
             return;
         const Answer outcome = answer(request);
-        if (outcome.body && outcome.body->size() > request.max_reply_bytes) {
+        if (outcome.oversized || (outcome.body && outcome.body->size() > request.max_reply_bytes)) {
             if (reply.when_oversized())
                 reply.when_oversized()();
         } else if (outcome.body && reply.completed) {
@@ -103,7 +104,9 @@ Stand_In_Web::Answer Stand_In_Web::answer(const Web_Request& request) {
     if (request.path == "/uploads/get_files_1.8.4.php")
         return {file_list(files.list(store))};
     if (request.path == "/uploads/load_file_1.8.4.php")
-        return {files.read(store, value("FILE"), request.max_reply_bytes + 1)};
+        return files.size(store, value("FILE")) > request.max_reply_bytes
+                   ? Answer{{}, true}
+                   : Answer{files.read(store, value("FILE"), request.max_reply_bytes)};
     if (request.path == "/uploads/delete_file_1.8.4.php") {
         const bool gone = !files.exists(store, value("FILE")) || files.remove(store, value("FILE"));
         return {gone ? std::optional<QByteArray>("") : std::nullopt};
