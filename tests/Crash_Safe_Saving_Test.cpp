@@ -72,7 +72,7 @@ TEST_F(Crash_Safe_Saving, ASaveKilledAtAnyStepLeavesTheOldFileOrTheNewOne) {
     int killed_while_writing = 0; // after the save had begun to change the folder
     // The child is killed once the folder has shown this many changes: the temporary file made, written, closed, and
     // renamed over the old one. A save that ends before its kill ends the test.
-    for (int moment = 0; moment < 50; ++moment) {
+    for (int moment = 0, retries = 0; moment < 50; ++moment) {
         SCOPED_TRACE("after change " + std::to_string(moment));
         const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
         ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(folder()).constData(),
@@ -100,7 +100,10 @@ TEST_F(Crash_Safe_Saving, ASaveKilledAtAnyStepLeavesTheOldFileOrTheNewOne) {
         }
         close(watch);
         ASSERT_THAT(file(), AnyOf(Eq(old_text), Eq(new_text)));
-        if (ended)
+        // A busy machine can finish a save before its first kill lands; the early moments are tried again.
+        if (ended && killed_while_writing == 0 && ++retries < 20)
+            moment = 0;
+        else if (ended)
             break;
     }
     // How many steps a kill lands in depends on the machine's speed; one is what the check needs.
