@@ -182,17 +182,31 @@ TEST_F(Glyph_Drawing, PlantsGrowFreshLeavesWithinTheirDepth) {
 }
 
 TEST_F(Glyph_Drawing, LettersAreReportedAndPlacedByTheirMeasuredSize) {
+    struct Case {
+        int code;
+        QString text;
+        QSizeF body;
+    };
+    const Case kitchen[] = {{DISHWASHER, "DW", {47, 45}}, {WASHER, "W", {54, 54}}, {DRYER, "D", {54, 54}}};
     Node canvas;
     Text_Field label(15, 0, Align::center);
-    drawer(WASHER).paint(canvas.graphics, {.is_flipped = -1}).caption->show_in(label);
-    EXPECT_EQ(label.text(), "W");
-    EXPECT_EQ(label.font_format().size, 15);
-    EXPECT_EQ(label.position() + label.bounds().center(), QPointF(27, -27));
+    const auto corner = [&label] { return label.position() + label.bounds().topLeft(); };
+    for (const auto& [code, text, body] : kitchen)
+        for (const int scale : {1, 2, 4})
+            for (const int flip : {1, -1}) {
+                drawer(code).paint(canvas.graphics, {.scale = scale, .is_flipped = flip}).caption->show_in(label);
+                const QSizeF letters = label.text_size();
+                EXPECT_EQ(label.text(), text);
+                EXPECT_EQ(label.font_format().size, 15);
+                EXPECT_EQ(corner(), QPointF(body.width() - letters.width(), flip * body.height() - letters.height()) *
+                                        (scale / 2.0))
+                    << code << " at " << scale << " flipped " << flip;
+            }
 
     const Lettering dimmer = drawer(SWITCH_DIMMER).paint(canvas.graphics, {});
     dimmer.caption->show_in(label);
     EXPECT_EQ(dimmer.marker, "S");
     EXPECT_EQ(label.font_format().size, 11);
-    EXPECT_EQ(label.position() + label.bounds().topLeft(), QPointF(17, 24 - (label.height() - 4) / 2));
+    EXPECT_EQ(corner(), QPointF(17, 24 - label.text_size().height() / 2));
     EXPECT_FALSE(drawer(TOILET).paint(canvas.graphics, {}).caption);
 }

@@ -47,13 +47,8 @@ void lower_triangle(Pen& pen, Color fill) {
     triangle(pen, 4, 0.8 * 24, fill);
 }
 
-/// Here `lead` counts in sizes of the bare text.
 void letters(Pen& pen, const QString& text, QPointF anchor, QPointF lead, QPointF dxf_centre) {
-    constexpr double label_margins = 4;
-    if (DXFEncoder* dxf = pen.dxf())
-        dxf->text(text, dxf_centre);
-    else
-        pen.lettering.caption = {text, anchor + lead * label_margins, lead, 11};
+    pen.letters(text, anchor, lead, dxf_centre, 11);
 }
 
 void letters_at_right(Pen& pen, const QString& text, double dxf_x) {

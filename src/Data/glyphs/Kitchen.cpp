@@ -1,15 +1,11 @@
 // The kitchen glyphs. Each has its back on y 0.
-#include "Data/DXFEncoder.h"
 #include "Data/glyphs/Glyphs.h"
 
 namespace {
 /// Centred on the body at scale factor 1 only: the screen scales the text's own extents too, and DXF scales nothing.
 void letters(Pen& pen, const QString& text) {
     const QPointF centre = pen.at(0.5, 0.5 * pen.style.is_flipped);
-    if (DXFEncoder* dxf = pen.dxf())
-        dxf->text(text, centre);
-    else
-        pen.lettering.caption = {text, centre * pen.style.scale, QPointF(0.5, 0.5) * pen.style.scale};
+    pen.letters(text, centre * pen.style.scale, QPointF(0.5, 0.5) * pen.style.scale, centre);
 }
 
 void body_with_controls(Pen& pen) {

@@ -10,7 +10,8 @@ void Caption::show_in(Text_Node& label) const {
         label.set_font_format(format);
     }
     label.set_text(text);
-    const QPointF top_left = anchor - QPointF(lead.x() * label.width(), lead.y() * label.height());
+    const QSizeF text = label.text_size();
+    const QPointF top_left = anchor - QPointF(lead.x() * text.width(), lead.y() * text.height());
     label.set_position(top_left - label.bounds().topLeft());
 }
 
@@ -77,6 +78,13 @@ void Pen::solid(const QPainterPath& shape) {
 void Pen::blank(const QRectF& box) {
     if (screen_)
         screen_->fill(Shapes::rect(map(box).normalized()), {style.background_color});
+}
+
+void Pen::letters(const QString& text, QPointF anchor, QPointF lead, QPointF dxf_point, std::optional<double> size) {
+    if (dxf_)
+        dxf_->text(text, dxf_point);
+    else
+        lettering.caption = {text, anchor, lead, size};
 }
 
 QRectF Pen::map(const QRectF& box) const {

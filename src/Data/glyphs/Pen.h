@@ -31,7 +31,7 @@ struct Glyph_Style {
 struct Caption {
     QString text;
     QPointF anchor;
-    QPointF lead; ///< the label starts this many of its widths left of `anchor`, and of its heights above it
+    QPointF lead; ///< the label's corner stands this many widths of its text left of `anchor`, and heights above it
     std::optional<double> size = {}; ///< none: the label keeps the size that it has
 
     /// Sets the text, size and position of a label that stands in the glyph's frame.
@@ -85,6 +85,9 @@ public:
     void solid(const QPainterPath& shape);
     /// Screen only: hides what lies under `box`.
     void blank(const QRectF& box);
+    /// Letters that turn with the glyph: a caption on the screen, a text at `dxf_point` in DXF. The frame maps
+    /// neither point. `size` none: the label keeps the size that it has.
+    void letters(const QString& text, QPointF anchor, QPointF lead, QPointF dxf_point, std::optional<double> size = {});
 
     const Glyph_Style style;
     Lettering lettering; ///< screen only

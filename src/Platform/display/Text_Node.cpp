@@ -72,6 +72,10 @@ double Text_Node::height() const {
     return layout().size.height();
 }
 
+QSizeF Text_Node::text_size() const {
+    return layout().size - QSizeF(2 * margin, 2 * margin);
+}
+
 const Text_Node::Layout& Text_Node::layout() const {
     if (layout_)
         return *layout_;

@@ -40,6 +40,8 @@ public:
     /// Margins included. The text is laid out when it is first measured or painted.
     double width() const;
     double height() const;
+    /// The text's own extent, without the margins.
+    QSizeF text_size() const;
 
 protected:
     QRectF content_bounds() const override;
