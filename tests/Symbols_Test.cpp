@@ -192,6 +192,25 @@ TEST_F(Symbols, ASwitchLosesItsMarkWithItsKindAndKeepsItsSpanInFiles) {
     EXPECT_EQ(last<Furniture>().s_width, 20);
 }
 
+TEST_F(Symbols, LettersKeepTheSizeThatAnEarlierKindGaveThemThroughAKindWithout) {
+    double_tap(centre_of(toolbar().furniture_button));
+    tap_text("Electrical");
+    tap_text("Thermostat");
+    tap(QPointF(300, 600));
+    ASSERT_NE(find_text("T"), nullptr);
+    EXPECT_EQ(find_text("T")->font_format().size, 11);
+
+    double_tap({310, 610});
+    tap_text("CHANGE TYPE");
+    tap_text("Kitchen");
+    tap_text("Sink");
+    EXPECT_EQ(find_text("T"), nullptr);
+    tap_text("CHANGE TYPE");
+    tap_text("Washer");
+    ASSERT_NE(find_text("W"), nullptr);
+    EXPECT_EQ(find_text("W")->font_format().size, 11);
+}
+
 TEST_F(Symbols, ALabelIsTypedUndoneAndReadBackIntact) {
     Text& label = place<Text>(toolbar().text_button, {300, 400});
     double_tap({340, 410});

@@ -4,10 +4,12 @@
 
 namespace {
 
-/// Makes or drops `field` as wanted, and answers it.
+/// Makes `field` when it is first wanted, and answers it. One no longer wanted is only emptied: it keeps the size
+/// that the former kind gave it for the next kind with letters.
 Text_Field* keep_if(bool wanted, std::unique_ptr<Text_Field>& field, double size, Node& parent) {
     if (!wanted) {
-        field.reset();
+        if (field)
+            field->set_text({});
         return nullptr;
     }
     if (!field) {

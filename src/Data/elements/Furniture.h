@@ -22,7 +22,7 @@ protected:
     QRectF hit_rect() const override;
 
 private:
-    // Only the kinds that have letters pay for them.
+    // Made once a kind with letters is first shown, then kept: only the symbols that have had letters pay for them.
     std::unique_ptr<Text_Field> label_;  ///< turns with the glyph
     std::unique_ptr<Text_Field> marker_; ///< a switch's letters, which do not
 };
