@@ -444,6 +444,25 @@ TEST_F(Drafting, ASlowlyDraggedPathStaysUnderThePointerAtAnyZoomAndScale) {
     EXPECT_EQ(start(), QPointF(20, 20));
 }
 
+TEST_F(Drafting, AGridSnappedLabelKeepsItsPlaceUnderThePointer) {
+    stroke(Mode::DRAW_TEXT, {{0, 100}});
+    prefs().GRID_SNAPPING = true;
+    press(at({30, 110}));
+    const struct {
+        QPointF pointer, start;
+    } steps[] = {
+        {{80, 123}, {48, 96}},    // the pointer puts it at (50, 113), on a grid 24 apart
+        {{-20, -20}, {-48, -24}}, // toward zero from (-50, -30)
+        {{29, 121}, {0, 96}},     // from (-1, 111)
+    };
+    for (const auto& [pointer, start] : steps) {
+        move(at(pointer));
+        EXPECT_EQ(line(0).s->position(), start) << testing::PrintToString(pointer);
+    }
+    release();
+    EXPECT_EQ(line(0).s->position(), QPointF(0, 96));
+}
+
 TEST_F(Drafting, ALockedElementTogglesItsSelectionAndLetsTheViewPan) {
     walls({{0, 0}, {200, 0}});
     line(0).lock();

@@ -20,6 +20,9 @@ public:
 
     /// One step of a drag that puts the start point at `position`.
     virtual void move_line(QPointF position);
+    /// A symbol that snaps where its start point lands is dragged by the pointer as it is: snapping the pointer as
+    /// well would leave the symbol a grid step behind it.
+    virtual bool snaps_its_own_drag() const { return false; }
     /// Makes the next symbol that this one's tool places like this one.
     virtual void make_default() const {}
 

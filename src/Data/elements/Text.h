@@ -28,6 +28,7 @@ public:
     void adjust_angle(double degrees, bool start = true, bool absolute = false) override;
     double own_angle() const override { return angle; }
     void move_line(QPointF position) override;
+    bool snaps_its_own_drag() const override { return true; }
     QJsonObject record() const override;
     QString paint_dxf() const override;
 

@@ -29,7 +29,8 @@ void Symbol_Hit_Area::m_move(QPointF at) {
     show_travel(at - local_start_point);
     line.s->merge.soft_merge_point_to_closest_line();
     line.hit_area.set_alpha(DRAG_ALPHA);
-    static_cast<Symbol&>(line).move_line(start_s + Snap::grid_snap(at) - local_start_point);
+    auto& symbol = static_cast<Symbol&>(line);
+    symbol.move_line(start_s + (symbol.snaps_its_own_drag() ? at : Snap::grid_snap(at)) - local_start_point);
 }
 
 void Symbol_Hit_Area::m_end() {
