@@ -346,6 +346,17 @@ TEST_F(Drafting, ATapSelectsAndRecordsNothing) {
     EXPECT_THAT(records(), ElementsAre(Undo::DRAW_WALL));
 }
 
+TEST_F(Drafting, ALabelIsTakenOnlyWithinItsText) {
+    stroke(Mode::DRAW_TEXT, {{0, 100}});
+    walls({{-300, -200}, {300, -200}});
+    const QSizeF text = dynamic_cast<Text&>(line(0)).t.text_size();
+    for (const auto& [inside, taken] : {std::pair{QPointF(-1, -1), true}, {QPointF(1, 1), false}}) {
+        tap(at({0, -200}));
+        tap(at(QPointF(text.width(), text.height() + 100) + inside));
+        EXPECT_EQ(plan().current_element == &line(0), taken) << testing::PrintToString(inside);
+    }
+}
+
 TEST_F(Drafting, ADoubleTapPartsACornerAndJoinsItAgain) {
     walls({{0, 0}, {200, 0}, {200, 150}});
     double_tap(at({200, 0}));

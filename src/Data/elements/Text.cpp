@@ -43,7 +43,7 @@ void Text::paint() {
 }
 
 void Text::redraw_hit_area() {
-    set_hit_rect({0, 0, t.width(), t.height()});
+    set_hit_rect({{0, 0}, t.text_size()});
 }
 
 void Text::adjust_angle(double degrees, bool, bool absolute) {
