@@ -226,6 +226,20 @@ TEST_F(Symbols, ALabelIsTypedUndoneAndReadBackIntact) {
     EXPECT_EQ(last<Text>().angle, 45);
 }
 
+TEST_F(Symbols, TheEditorBringsALabelBackAtAWholeAngleAndUndoKeepsIt) {
+    Text& label = place<Text>(toolbar().text_button, {300, 400});
+    for (const auto& [angle, kept] : {std::pair{12.5, 12}, {-12.5, -12}, {270.0, -90}}) {
+        label.adjust_angle(angle, true, true);
+        double_tap(QPointF(300, 400) + QTransform().rotate(angle).map(QPointF(20, 10)));
+        tap_text("DONE");
+        EXPECT_EQ(label.angle, kept) << angle;
+        tap(toolbar().undo_button);
+        EXPECT_EQ(label.angle, kept) << angle;
+        tap(toolbar().redo_button);
+        EXPECT_EQ(label.angle, kept) << angle;
+    }
+}
+
 TEST_F(Symbols, ACustomSymbolOutlivesItsDrawingAndItsRun) {
     Drawing& source = drawing();
     source.add<Circle>({100, 100}, {130, 100});

@@ -27,6 +27,7 @@ Text_Editor::Text_Editor() {
 void Text_Editor::edit(Text& text) {
     text_ = &text;
     before_ = text.content();
+    before_.angle = cut(before_.angle); // what the label comes back to, and so what undo brings back
     text.document.saved = false; // closing the window must ask, though the typing has not reached the label yet
     toolbar().show_in_select_mode();
     Touch_Handler::touch_handler->off();
