@@ -260,6 +260,26 @@ const Text_Node* label_of(const Node& element) {
     return nullptr;
 }
 
+TEST_F(Drafting, ALengthStandsItsOwnHeightAboveTheLineOrBelowItAtAHalfTurn) {
+    const struct {
+        Mode mode;
+        QPointF end;
+        double offset;
+        int side; ///< the label's top stands at offset + side × its height
+    } cases[] = {
+        {Mode::DRAW_LINE, {200, 0}, -5, -1}, {Mode::DRAW_LINE, {-200, 0}, -15, 1}, {Mode::DRAW_LINE, {0, 200}, -5, -1},
+        {Mode::DRAW_WALL, {200, 0}, -7, -1}, {Mode::DRAW_WALL, {-200, 0}, -13, 1},
+    };
+    for (const auto& [mode, end, offset, side] : cases) {
+        SCOPED_TRACE(testing::PrintToString(end));
+        stroke(mode, {{0, 0}, end});
+        const Text_Node* label = label_of(line(0));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->position().y(), offset + side * label->height());
+        undo_all();
+    }
+}
+
 TEST_F(Drafting, AWallsLengthFadesAfterEachChangeButADimensionKeepsItsLength) {
     walls({{0, 0}, {200, 0}});
     stroke(Mode::DRAW_DIMENSION_LINE, {{0, -80}, {300, -80}});

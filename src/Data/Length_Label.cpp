@@ -2,9 +2,22 @@
 
 #include "Data/Prefs.h"
 
+namespace {
+constexpr double size = 17;
+} // namespace
+
 Length_Label::Length_Label(std::function<void()> faded)
-    : text(17, prefs().LINE_COLOR, Align::center), faded_(std::move(faded)) {
+    : text(size, prefs().LINE_COLOR, Align::center), faded_(std::move(faded)) {
     add_child(text);
+}
+
+double Length_Label::height() {
+    static const double height = [] {
+        Text_Field line(size);
+        line.set_text("0");
+        return line.height();
+    }();
+    return height;
 }
 
 void Length_Label::show(Label_Status status) {

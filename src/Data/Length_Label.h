@@ -9,7 +9,8 @@ enum class Label_Status { LABEL_OFF = 0, LABEL_FADE = 1, LABEL_ON = 2 };
 /// The node itself is the holder, which its element places and turns.
 class Length_Label : public Node {
 public:
-    static constexpr double HEIGHT = 24; ///< of one line, known without laying the text out
+    /// Of the one line of any length, margins included: measured once, so that placing a label lays nothing out.
+    static double height();
 
     /// `faded` is called when the label has faded out. It may destroy the label.
     explicit Length_Label(std::function<void()> faded);

@@ -63,7 +63,7 @@ void Line::paint_label() {
     Text_Field& text = length_label_->text;
     text.set_color(prefs().LINE_COLOR);
     text.set_text(label_text());
-    text.set_position({0, label_top(Length_Label::HEIGHT, upright)});
+    text.set_position({0, label_top(Length_Label::height(), upright)});
     length_label_->set_position(c);
     length_label_->set_rotation(upright ? 0 : angle);
     length_label_->show(label_status);
