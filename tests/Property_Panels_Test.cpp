@@ -135,6 +135,8 @@ TEST_F(Panels, EditsShowAtOnceAndAreUndoneAndRedone) {
         {open<Dimension_Line>, "E EXTENSION SIZE", "3.5", "4px"},
         {open<Door>, "DOOR LENGTH", "40", "40.0\""},
         {open<Door>, "ANGLE", "181", "-179º"},
+        {open<Door>, "ANGLE", "12.345", "12.345º"}, // a symbol's rotation as it is held
+        {open<Furniture>, "ANGLE", "12.5", "13º"},  // but a catalogue symbol's in whole degrees
         {open<Window>, "X", "300", "300"},
         {open<Furniture>, "Y", "+", "1"},
         {open<Furniture>, "X", "300", "300"}, // a symbol shows its start point, not its centre
@@ -142,6 +144,7 @@ TEST_F(Panels, EditsShowAtOnceAndAreUndoneAndRedone) {
         {open<Text>, "ANGLE", "270", "-90º"},
         {open<Freehand>, "X", "+", "1"},
         {open<Freehand>, "Y", "-2.5", "-2.5"},
+        {open<Freehand>, "X", "12.345", "12.345"},
         {open<Freehand>, "ANGLE", "+", "1º"},
         {open<Freehand>, "LINE THICKNESS", "+", "2px"},
     };
@@ -187,6 +190,16 @@ TEST_F(Panels, EmptyAndOutOfRangeEntriesChangeNothing) {
         }
     }
     EXPECT_THAT(drawing().undo.kinds(), IsEmpty());
+}
+
+TEST_F(Panels, AValueShownInFullStaysInsideItsBox) {
+    open<Freehand>();
+    edit("X", "-12345.6789012345");
+    const Attribute& x = editor("X");
+    ASSERT_EQ(x.value.text(), "-12345.6789012345");
+    const QRectF shown(x.from_stage(x.value.to_stage(x.value.bounds().topLeft())),
+                       x.from_stage(x.value.to_stage(x.value.bounds().bottomRight())));
+    EXPECT_TRUE(QRectF(2.5, 18.5, 129, 24).contains(shown)) << shown.left() << ' ' << shown.right();
 }
 
 TEST_F(Panels, AStepDownEndsAtTheLeastDashAndNeverRaisesOne) {

@@ -45,7 +45,10 @@ void Attribute::show() {
 
 void Attribute::show(Measure measure) {
     value.set_text(rules_.text(measure));
-    value.set_position(VALUE_BOX.center() - QPointF(0, value.height() / 2));
+    // A value shown as exactly as it is held may be wider than the box: it is set smaller there, not cut.
+    const double scale = std::min(1.0, (VALUE_BOX.width() - 4) / value.width());
+    value.set_scale(scale);
+    value.set_position(VALUE_BOX.center() - QPointF(0, value.height() * scale / 2));
 }
 
 QString Attribute::attr_unit() const {

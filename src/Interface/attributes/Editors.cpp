@@ -47,11 +47,6 @@ QString whole_text(double value) {
     return number_text(round_half_up(value));
 }
 
-/// Two decimals at most, so that it fits the box.
-QString fraction_text(double value) {
-    return number_text(round_half_up(value * 100) / 100);
-}
-
 auto fixed_unit(const char* unit) {
     return [unit](Measure) { return QString(unit); };
 }
@@ -165,7 +160,7 @@ Rules Pos_Attr(Line& line, Axis axis, std::function<QPointF()> shown) {
 
 Rules Path_Pos_Attr(Freehand& path, Axis axis) {
     return {axis_label(axis),
-            [&path, axis](Measure) { return fraction_text(along(path.shape.position(), axis)); },
+            [&path, axis](Measure) { return number_text(along(path.shape.position(), axis)); },
             [&path, axis](int step) {
                 carry_out(path, Records::Nudged{&path, unit_step(axis) * step});
             },
@@ -187,7 +182,7 @@ Rules Door_Length_Attr(Symbol& opening, const QString& label) {
 }
 
 Rules Angle_Attr(Line& line) {
-    const auto text = line.type == Element_Type::FURNITURE ? whole_text : fraction_text;
+    const auto text = line.type == Element_Type::FURNITURE ? whole_text : number_text;
     return {"ANGLE",
             [&line, text](Measure) { return text(line.own_angle()) + "º"; },
             [&line](int step) {
