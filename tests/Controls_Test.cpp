@@ -42,6 +42,22 @@ TEST_F(Controls, RadioPressReleasesOnlyItsOwnGroup) {
     EXPECT_THAT(sounds, ElementsAre(Sounds::radio_1));
 }
 
+TEST_F(Controls, PlateLabelsStayCentredOnTheirPlatesWhenRelabelled) {
+    OK_Button ok;
+    Load_Original_Button load_original;
+    const std::tuple<Plate<Button>&, QString, double> plates[] = {{ok, "OK", 17}, {load_original, "LOAD ORIGINAL", 16}};
+    for (auto& [plate, text, middle] : plates) {
+        shelve(plate);
+        for (const QString& label : {text, QString("AGAIN")}) {
+            plate.set_label(label);
+            const Text_Node* field = find_text(label);
+            ASSERT_NE(field, nullptr);
+            const QRectF box = field->bounds().translated(field->to_stage({}) - plate.to_stage({}));
+            EXPECT_EQ(box.center(), QPointF(66, middle)) << label.toStdString();
+        }
+    }
+}
+
 TEST_F(Controls, StepperTellsATapFromAHold) {
     Plus_Button plus;
     plus.tapped.listen(record("tap"));

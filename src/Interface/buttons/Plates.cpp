@@ -38,5 +38,6 @@ Change_Type_Button::Change_Type_Button() : Plate("CHANGE TYPE", 14, 0x000000, Sh
 }
 
 Load_Original_Button::Load_Original_Button() : Plate("LOAD ORIGINAL", 14, ACTION_COLOR, Shows_Down::pressed) {
+    set_label_middle(16);
     events().press.listen([](Pointer_Event&) { play(Sounds::click_1); });
 }

@@ -14,7 +14,7 @@ public:
     void set_label(const QString& text) {
         for (Text_Field* field : {&up_label, &down_label}) {
             field->set_text(text);
-            field->set_position({PLATE_WIDTH / 2.0, (PLATE_HEIGHT - field->height()) / 2});
+            field->set_position({PLATE_WIDTH / 2.0, label_middle_ - field->height() / 2});
         }
     }
 
@@ -29,8 +29,15 @@ protected:
         set_label(text);
     }
 
+    /// Moves the label's centre to `y`.
+    void set_label_middle(double y) {
+        label_middle_ = y;
+        set_label(label());
+    }
+
 private:
     Text_Field up_label, down_label;
+    double label_middle_ = PLATE_HEIGHT / 2.0;
 };
 
 /// Does nothing by itself.
