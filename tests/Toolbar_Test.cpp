@@ -1,5 +1,6 @@
 #include "Data/Open_Drawings.h"
 #include "Interface/Shelf.h"
+#include "Interface/prefs/Camera_Button_Prefs.h"
 #include "Interface/prefs/Drawing_Palettes.h"
 #include "Interface/prefs/Standard_Setup.h"
 #include "support/Running_App.h"
@@ -98,6 +99,9 @@ TEST_F(Toolbar, StrokeReleasedOverTheToolbarEnds) {
 }
 
 TEST_F(Toolbar, PalettePickArmsItsToolForLaterPressesToo) {
+    const auto& line_tiles = Line_Button_Prefs::prefs->tiles;
+    const auto& freehand_tiles = Freehand_Button_Prefs::prefs->tiles;
+    EXPECT_TRUE(line_tiles[0].is_down() && freehand_tiles[0].is_down()); // though they share a group
     open_palette(toolbar().line_button);
     EXPECT_EQ(app().current_mode, Mode::ATTRIBUTE_EDIT);
     tap_text("Large Dashed Line");
@@ -107,13 +111,38 @@ TEST_F(Toolbar, PalettePickArmsItsToolForLaterPressesToo) {
     EXPECT_FALSE(stage().gestures_enabled);
 
     open_palette(toolbar().freehand_button);
-    tap(Freehand_Button_Prefs::prefs->tiles[3]);
+    tap(freehand_tiles[3]);
+    EXPECT_TRUE(freehand_tiles[3].is_down());
+    EXPECT_FALSE(freehand_tiles[0].is_down() || line_tiles[4].is_down());
     EXPECT_EQ(app().current_mode, Mode::DRAW_FREESHAPE);
     EXPECT_EQ(prefs().FREE_LINE_WIDTH, 0);
     EXPECT_EQ(toolbar().freehand_button.icon(), Icon::SHAPE_1PX);
 
     tap(toolbar().line_button);
     EXPECT_EQ(app().current_mode, Mode::DRAW_DASHED_LINE);
+}
+
+TEST_F(Toolbar, PaletteTilesKeepTheirLabelBoxesWithinTheirWidthsAndTheirBox) {
+    const std::tuple<const Button&, const std::deque<Symbol_Button>&, double> palettes[] = {
+        {toolbar().line_button, Line_Button_Prefs::prefs->tiles, 302},
+        {toolbar().freehand_button, Freehand_Button_Prefs::prefs->tiles, 312}, // the box has room for more
+        {toolbar().square_button, Square_Button_Prefs::prefs->tiles, 272},     // and for less
+        {toolbar().camera_button, Camera_Button_Prefs::prefs->tiles, 307},
+    };
+    for (const auto& [tool, tiles, label_width] : palettes) {
+        if (&tool == &toolbar().camera_button)
+            tap(tool);
+        else
+            open_palette(tool);
+        ASSERT_TRUE(tiles.front().on_stage());
+        const QRectF box = Shelf::shelf->bounds().translated(Shelf::shelf->to_stage({}));
+        for (const Symbol_Button& tile : tiles) {
+            SCOPED_TRACE(tile.label().toStdString());
+            EXPECT_EQ(tile.width() - tile.icon().width() - 32, label_width);
+            EXPECT_TRUE(box.contains(tile.bounds().translated(tile.to_stage({}))));
+        }
+        toolbar().show();
+    }
 }
 
 TEST_F(Toolbar, OnlyASquareOfLinesClearsTheArrows) {

@@ -19,8 +19,9 @@ Boxes lay_out(QSizeF picture, const Symbol_Button::Look& look) {
 } // namespace
 
 Symbol_Button::Symbol_Button(Radio_Group group, QRect picture, const QString& label, const Look& look)
-    : Grouped_Button(group), up_label(13, 0x000000), down_label(13, DOWN_LABEL_COLOR) {
+    : Grouped_Button(group), up_label(13, 0x000000), down_label(13, DOWN_LABEL_COLOR), vertical_(look.vertical) {
     const Boxes boxes = lay_out(picture.size(), look);
+    label_box_ = boxes.label;
     set_icon(picture);
     place_icon(boxes.picture.center() - QPointF(picture.width(), picture.height()) / 2);
 
@@ -29,15 +30,21 @@ Symbol_Button::Symbol_Button(Radio_Group group, QRect picture, const QString& la
         constexpr Fill clear{.alpha = 0}; // so that the whole label box takes the pointer
         skin.graphics.draw(Shapes::rect(boxes.picture), border, Fill{fill});
         skin.graphics.draw(Shapes::rect(boxes.label), border, clear);
-        field.set_text(label);
-        const QPointF centred = boxes.label.center() - QPointF(field.width(), field.height()) / 2;
-        field.set_position(look.vertical ? QPointF(centred.x(), boxes.label.top() + 5)
-                                         : QPointF(boxes.label.left() + 5, centred.y()));
         skin.add_child(field);
     };
     draw_skin(up_shape, up_label, look.bg_color);
     draw_skin(down_shape, down_label, look.bg_select_color);
+    set_label(label);
     set_shows_down(Shows_Down::hovered_or_pressed);
+}
+
+void Symbol_Button::set_label(const QString& text) {
+    for (Text_Field* field : {&up_label, &down_label}) {
+        field->set_text(text);
+        const QPointF centred = label_box_.center() - QPointF(field->width(), field->height()) / 2;
+        field->set_position(vertical_ ? QPointF(centred.x(), label_box_.top() + 5)
+                                      : QPointF(label_box_.left() + 5, centred.y()));
+    }
 }
 
 void Symbol_Button::take_state(bool down) {

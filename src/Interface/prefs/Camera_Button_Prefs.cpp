@@ -21,10 +21,10 @@ Camera_Button_Prefs::Camera_Button_Prefs() {
         const char* label;
     } rows[] = {{Icon::CAMERA, "Camera Annotation"}, {Icon::AUDIO, "Audio Annotation"}};
     for (const auto& row : rows) {
-        Symbol_Button::Look look = Symbol_Button::row(0);
-        look.label_box.setWidth(BOX.width() - 2 * MARGIN - row.picture.width() - look.buff);
+        const Symbol_Button::Look look = Symbol_Button::row(BOX.width() - 2 * MARGIN, row.picture.size());
         Symbol_Button& tile = tiles.emplace_back(Radio_Group::media, row.picture, row.label, look);
-        tile.set_position({MARGIN, TILES_TOP + look.label_box.height() * double(tiles.size() - 1)});
+        tile.set_position(
+            {(BOX.width() - tile.width()) / 2, TILES_TOP + look.label_box.height() * double(tiles.size() - 1)});
     }
     tiles.front().set_is_down(true);
     for (auto [tile, pick] :

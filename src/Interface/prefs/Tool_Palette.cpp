@@ -26,13 +26,12 @@ void Tool_Palette::add_title(const QString& text) {
 }
 
 void Tool_Palette::add_option(const Option& option, std::function<void()> set_defaults) {
-    Symbol_Button::Look look = Symbol_Button::row(0);
-    look.label_box.setWidth(box_.width() - 2 * MARGIN - option.picture.width() - look.buff);
+    const Symbol_Button::Look look = Symbol_Button::row(box_.width() - 2 * MARGIN, option.picture.size());
     Symbol_Button& tile = tiles.emplace_back(group_, option.picture, option.label, look);
-    tile.set_position({MARGIN, next_y_});
+    tile.set_position({(box_.width() - tile.width()) / 2, next_y_});
     next_y_ += look.label_box.height();
     if (tiles.size() == 1)
-        tile.set_is_down(true);
+        tile.start_chosen();
 
     tile.events().press.listen([this, &tile, option, set_defaults](Pointer_Event& event) {
         event.stop_bubbling();
