@@ -8,6 +8,7 @@
 #include "Data/elements/Text.h"
 #include "Data/elements/Wall.h"
 #include "Data/elements/Window.h"
+#include "Interface/buttons/Symbol_Button.h"
 #include "Interface/prefs/Standard_Setup.h"
 #include "Platform/Files.h"
 #include "Platform/display/Text_Input.h"
@@ -113,6 +114,40 @@ TEST_F(Symbols, ADoorKeepsItsRealWidthWhateverTheScaleFactor) {
     tap(toolbar().undo_button);
     tap(toolbar().redo_button);
     EXPECT_EQ(place<Door>(toolbar().door_button, {300, 500}).s_width, 72);
+}
+
+TEST_F(Symbols, DoorAndWindowTilesKeepTheChosenKindMarkedAndDoorsTakeTheUnitsOfTheDrawing) {
+    const auto tile = [](const QString& label) -> const Symbol_Button& {
+        const Node* node = find_text(label);
+        while (node && !dynamic_cast<const Symbol_Button*>(node))
+            node = node->parent();
+        if (!node)
+            throw std::runtime_error("no tile " + label.toStdString());
+        return dynamic_cast<const Symbol_Button&>(*node);
+    };
+    double_tap(centre_of(toolbar().window_button));
+    EXPECT_TRUE(tile("Fixed").is_down());
+    toolbar().show();
+    double_tap(centre_of(toolbar().door_button));
+    EXPECT_TRUE(tile("Door 2' - 6").is_down()); // the group spans both palettes, which start with one chosen each
+    const Symbol_Button& door_36 = tile("Door 3' - 0");
+    EXPECT_FALSE(door_36.is_down());
+    tap_text("Folding Door 3' - 0");
+
+    double_tap(centre_of(toolbar().window_button));
+    EXPECT_FALSE(tile("Fixed").is_down());
+    tap_text("Double Hung");
+    double_tap(centre_of(toolbar().window_button));
+    EXPECT_TRUE(tile("Double Hung").is_down());
+    toolbar().show();
+
+    drawing().set_units(Unit_System::CENTIMETERS);
+    double_tap(centre_of(toolbar().door_button));
+    EXPECT_EQ(&tile("Door 720 mm"), &door_36);
+    EXPECT_FALSE(tile("Folding Door 720 mm").is_down());
+    tap_text("Door 720 mm");
+    double_tap(centre_of(toolbar().door_button));
+    EXPECT_TRUE(door_36.is_down());
 }
 
 TEST_F(Symbols, ChangeTypeIsUndoneToTheDoorsOwnFormerKindAndWidth) {

@@ -6,16 +6,18 @@
 
 #include <deque>
 
-/// Tiles in rows of six, made anew at every showing: a door's label is its width in the drawing's own units.
+/// Tiles in rows of six, made once, so that the chosen one stays chosen from one showing to the next.
 class Opening_Palette : public Kind_Palette {
 protected:
     using Kind_Palette::Kind_Palette;
 
     void add_tile(QRect picture, const QString& label, double width, std::function<void()> on_press);
+    void setup_buttons() override;
 
     std::deque<Symbol_Button> tiles_;
 };
 
+/// A door's label is its width in the units of the drawing in front, so it is written anew at every showing.
 class Door_Button_Prefs : public Opening_Palette {
 public:
     Door_Button_Prefs();
@@ -27,7 +29,4 @@ private:
 class Window_Button_Prefs : public Opening_Palette {
 public:
     Window_Button_Prefs();
-
-private:
-    void setup_buttons() override;
 };
