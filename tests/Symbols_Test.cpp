@@ -185,6 +185,21 @@ TEST_F(Symbols, ALockedDoorSelectedWhileThePaletteIsOpenKeepsItsKind) {
     EXPECT_EQ(app().current_mode, Mode::SELECT);
 }
 
+TEST_F(Symbols, PaletteItemsShowTheirPictureAtTheCornerAndTheLabelBesideItsBox) {
+    double_tap(centre_of(toolbar().furniture_button));
+    const std::pair<QString, QString> items[] = {{"Bathroom", "Toilet"}, {"Custom", "EMPTY"}};
+    for (const auto& [tab, text] : items) {
+        tap_text(tab);
+        const Text_Node& label = *find_text(text);
+        const Node& item = *label.parent();
+        EXPECT_EQ(label.position(), QPointF(160, (64 - label.height()) / 2));
+        const auto* picture = dynamic_cast<const Sprite*>(item.children().front());
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->position(), QPointF(0, 0));
+        EXPECT_EQ(picture->cell().size(), QSize(128, 64));
+    }
+}
+
 TEST_F(Symbols, TheSymbolToolPlacesTheKindLastPickedOrSelected) {
     double_tap(centre_of(toolbar().furniture_button));
     tap_text("Kitchen");

@@ -6,7 +6,6 @@ Furniture_Item_Button::Furniture_Item_Button(QRect picture, const QString& text,
     const Stroke edge{.width = 1, .color = Prefs::SHELF_FILL_COLOR - 0x222222};
     graphics.draw(Shapes::rect({0, 0, FULL_WIDTH, ICON_BOX.height()}), edge, Fill{Prefs::SHELF_FILL_COLOR});
     graphics.draw(Shapes::rect({{0, 0}, ICON_BOX}), edge, Fill{0x333388});
-    bm_.set_position({(ICON_BOX.width() - picture.width()) / 2, 0});
     add_child(bm_);
     add_child(label_);
     set_label(text);
@@ -16,5 +15,5 @@ Furniture_Item_Button::Furniture_Item_Button(QRect picture, const QString& text,
 
 void Furniture_Item_Button::set_label(const QString& text) {
     label_.set_text(text);
-    label_.set_position({ICON_BOX.width() + 4, (ICON_BOX.height() - label_.height()) / 2});
+    label_.set_position({ICON_BOX.width(), (ICON_BOX.height() - label_.height()) / 2});
 }
