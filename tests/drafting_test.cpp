@@ -6,6 +6,7 @@
 #include "Actions/Zoom.h"
 #include "Data/Open_Drawings.h"
 #include "Data/elements/Circle.h"
+#include "Data/elements/Custom_Symbol.h"
 #include "Data/elements/Dimension_Line.h"
 #include "Data/elements/Freehand.h"
 #include "Data/elements/Text.h"
@@ -492,6 +493,34 @@ TEST_F(Drafting, AGridSnappedLabelKeepsItsPlaceUnderThePointer) {
     }
     release();
     EXPECT_EQ(line(0).s->position(), QPointF(0, 96));
+}
+
+TEST_F(Drafting, ADraggedPathShowsItsOpaqueHitStrokeAndACustomSymbolItsHalfOne) {
+    const QPointF beside = at({80, 59}); // within the hit stroke once the path is at y 50, clear of the grid
+    const Color ground = pixel(beside);
+    const auto seen_while_dragged = [&] {
+        press(at({80, 10}));
+        move(at({80, 30}));
+        move(at({80, 50}));
+        const Color seen = pixel(beside);
+        release();
+        undo_all();
+        return seen;
+    };
+    // The hit area fades to a quarter while dragged, on top of the stroke's own opacity.
+    const auto expect_red_at = [&](Color seen, double share) {
+        for (const int shift : {16, 8, 0}) {
+            const int under = (ground >> shift) & 0xFF, red = shift == 16 ? 0xFF : 0;
+            EXPECT_NEAR((seen >> shift) & 0xFF, under + (red - under) * share, 2) << shift;
+        }
+    };
+
+    stroke(Mode::DRAW_FREEHAND, {{10, 10}, {150, 10}});
+    expect_red_at(seen_while_dragged(), 0.25);
+
+    auto& symbol = plan().add<Custom_Symbol>({}, {});
+    symbol.custom_symbol_init({{Draw_Path::WIDE_MOVE_TO, {}, {10, 10}}, {Draw_Path::WIDE_LINE_TO, {}, {150, 10}}});
+    expect_red_at(seen_while_dragged(), 0.125);
 }
 
 TEST_F(Drafting, ALockedElementTogglesItsSelectionAndLetsTheViewPan) {

@@ -12,4 +12,7 @@ public:
 
     void move_line(QPointF offset) override { set_offset(offset); }
     QJsonObject record() const override;
+
+protected:
+    double hit_alpha() const override { return 0.5; }
 };

@@ -54,7 +54,7 @@ void Freehand::paint() {
 }
 
 void Freehand::redraw_hit_area() {
-    set_hit_stroke(Draw_Path::draw(path), prefs().FREE_LINE_WIDTH + 25);
+    set_hit_stroke(Draw_Path::draw(path), prefs().FREE_LINE_WIDTH + 25, hit_alpha());
 }
 
 void Freehand::set_offset(QPointF offset) {

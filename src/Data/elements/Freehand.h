@@ -40,6 +40,8 @@ public:
 protected:
     void enter_as_path(QPoint start, QPoint end, Element_Type new_type, const QString& new_name);
     void take_path(Draw_Path::Path new_path);
+    /// Of the hit stroke, whenever the hit area shows.
+    virtual double hit_alpha() const { return 1; }
 
 private:
     void scale_by(double factor);

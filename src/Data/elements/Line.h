@@ -104,7 +104,7 @@ protected:
     void paint_arrows();
     /// The straight stroke with its arrows and label, in place of what was drawn.
     void paint_segment(const Stroke& style);
-    void set_hit_stroke(QPainterPath path, double width);
+    void set_hit_stroke(QPainterPath path, double width, double alpha = 0.5);
     /// A guide line that reaches ten lengths beyond each end of `segment`.
     static void draw_guide_along(Graphics& guides, QLineF segment);
     virtual double label_length() const { return length; }

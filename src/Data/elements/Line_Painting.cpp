@@ -37,9 +37,9 @@ void Line::redraw_hit_area() {
     set_hit_stroke(Shapes::line(s->position() + inset, e->position() - inset), 30 + wall_thickness * (scale * 0.5));
 }
 
-void Line::set_hit_stroke(QPainterPath path, double width) {
+void Line::set_hit_stroke(QPainterPath path, double width, double alpha) {
     hit_area.graphics.clear();
-    hit_area.graphics.stroke(std::move(path), {.width = width, .color = Hit_Shape::COLOR, .alpha = 0.5});
+    hit_area.graphics.stroke(std::move(path), {.width = width, .color = Hit_Shape::COLOR, .alpha = alpha});
 }
 
 void Line::draw_guides(Graphics& guides) const {
