@@ -161,6 +161,50 @@ TEST_F(Drafting, AStrokeOfNoLengthMakesNothing) {
     EXPECT_THAT(records(), IsEmpty());
 }
 
+TEST_F(Drafting, AStillPressLetsGoOfTheSelectionUnlessAStraightStrokeWouldGoOnFromTheLastEnd) {
+    walls({{0, 0}, {210, 0}});
+    Line& wall = line(0);
+    const QPointF last_end{210, 0}, elsewhere{-130, 70};
+    const struct {
+        Mode mode;
+        QPointF at;
+        bool keeps;
+    } cases[] = {
+        {Mode::DRAW_LINE, last_end, true},       {Mode::DRAW_SQUARE, last_end, true},
+        {Mode::DRAW_CIRCLE, last_end, true},     {Mode::DRAW_FREEHAND, last_end, false},
+        {Mode::DRAW_FREESHAPE, last_end, false}, {Mode::DRAW_WALL, elsewhere, false},
+        {Mode::DRAW_LINE, last_end, true}, // the still press elsewhere did not move the last end
+    };
+    for (const auto& [mode, point, keeps] : cases) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        wall.select();
+        stroke(mode, {point});
+        EXPECT_EQ(plan().current_element, keeps ? &wall : nullptr);
+    }
+    wall.select();
+    begin(Mode::DRAW_LINE, elsewhere);
+    wait(600ms);
+    EXPECT_EQ(plan().current_element, nullptr) << "a pause before the first move completes as the release would";
+    release();
+    EXPECT_THAT(plan().lines, ElementsAre(&wall));
+    EXPECT_THAT(records(), ElementsAre(Undo::DRAW_WALL));
+}
+
+TEST_F(Drafting, TheCrosshairWaitsAtTheLastEndUntilTheFirstMove) {
+    // Each point lies clear of the grid lines, the wall and the guides of its ends.
+    const auto crosshair_through = [](double x) { return pixel(at({x, -70})) != pixel(at({x + 3, -70})); };
+    walls({{-100, 100}, {210, 100}});
+
+    begin(Mode::DRAW_LINE, {-130, 70});
+    EXPECT_TRUE(crosshair_through(210));
+    EXPECT_FALSE(crosshair_through(-130));
+    move(at({-60, 130}));
+    EXPECT_TRUE(crosshair_through(-60));
+    EXPECT_FALSE(crosshair_through(210));
+    release();
+    EXPECT_FALSE(crosshair_through(-60));
+}
+
 TEST_F(Drafting, EndsSnapToOtherEndsToWallFacesAndToTheGrid) {
     walls({{0, 0}, {0, 100}});
     walls({{6, 200}, {207, 107}});

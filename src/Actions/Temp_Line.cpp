@@ -102,7 +102,7 @@ void Temp_Line::draw(QPointF point) {
     t.restart();
     mouse_moved = true;
     const bool by_angle = prefs().ANGLE_SNAPPING;
-    e = Snap::snap(Snap::grid_snap(by_angle ? Utility::angle_snapper(s, point) : point));
+    e = last_end = Snap::snap(Snap::grid_snap(by_angle ? Utility::angle_snapper(s, point) : point));
     if (current_mode == Mode::DRAW_FREEHAND)
         extend_path(by_angle ? Snap::grid_snap(point) : e);
     else
@@ -112,7 +112,7 @@ void Temp_Line::draw(QPointF point) {
 }
 
 void Temp_Line::show_crosshair() {
-    guide_shape.set_position(e);
+    guide_shape.set_position(last_end);
     if (!guide_shape.parent())
         document().add_child(guide_shape);
 }
@@ -190,7 +190,6 @@ void Temp_Line::commit() {
     guide_shape.remove_from_parent();
     Snap::clear_snap();
     Grid::grid->hide();
-    // A stroke that ends where it began changes nothing, not even the selection.
     if (!drew_nothing()) {
         if (Element* selection = document().current_element)
             selection->de_select();
@@ -201,10 +200,11 @@ void Temp_Line::commit() {
 }
 
 bool Temp_Line::drew_nothing() const {
-    if (!mouse_moved)
-        return false;
-    // A freehand stroke that went still after a pause draws nothing more.
-    return is_free() ? current_mode == Mode::DRAW_FREEHAND && path_.size() == 1 : cut(s) == cut(e);
+    if (is_free())
+        // A freehand stroke that went still after a pause draws nothing more.
+        return mouse_moved && current_mode == Mode::DRAW_FREEHAND && path_.size() == 1;
+    // A stroke that ends where it began, or a press where the last one ended, leaves things as they were.
+    return cut(s) == cut(last_end);
 }
 
 void Temp_Line::make_path() {

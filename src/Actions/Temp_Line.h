@@ -28,13 +28,15 @@ private:
     void on_pause();
     void begin_path(QPointF point);
     void extend_path(QPointF point);
-    /// The stroke moved, but not so as to make anything.
+    /// Changes nothing, not even the selection.
     bool drew_nothing() const;
     void commit();
     void make_path();
 
     Mode current_mode = Mode::DRAW_LINE;
     QPointF s, e;
+    /// Where the last move of any stroke left the end point, and so the crosshair; the origin before the first.
+    QPointF last_end;
     bool mouse_moved = false;
     Timer t{Milliseconds(prefs().PAUSE_TIME), 1};
     Draw_Path::Path path_;
