@@ -247,6 +247,10 @@ TEST_F(Drafting, ABoxSharesItsCornersAndSkipsSidesThatStandAlready) {
     EXPECT_EQ(plan().points.size(), 6);
     stroke(Mode::DRAW_SQUARE, {{-100, 0}, {-100, 50}});
     EXPECT_EQ(plan().lines.size(), 8);
+    Line& lone_side = line(7);
+    plan().undo.undo();
+    plan().undo.redo();
+    EXPECT_EQ(plan().current_element, &lone_side) << "the only side, the second, comes back selected";
 
     stroke(Mode::DRAW_SQUARE_WALL, {{400, 120}, {240, 0}});
     EXPECT_EQ(plan().lines.size(), 8);
