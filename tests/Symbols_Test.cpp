@@ -1,4 +1,5 @@
 #include "Actions/Drawing_Files.h"
+#include "Actions/export/Export_DXF.h"
 #include "Data/App.h"
 #include "Data/Open_Drawings.h"
 #include "Data/elements/Circle.h"
@@ -96,6 +97,64 @@ TEST_F(Symbols, OpeningsRideTheirWallAgainWhenItsDeleteIsUndone) {
             EXPECT_EQ(opening->angle, wall.angle);
         }
     }
+}
+
+TEST_F(Symbols, ADoorCarriedOntoWhereItsFarEndStoodFollowsAllTheSame) {
+    draw_wall({200, 600}, {440, 600});
+    Door& door = place<Door>(toolbar().door_button, {260, 601});
+    ASSERT_EQ(door.e->position().x() - door.s->position().x(), 60);
+    const QPointF far_end = door.e->position();
+    // A quarter of the way along a wall stretched to twice its length is where the far end stood.
+    press({440, 600});
+    move({680, 600});
+    release();
+    EXPECT_EQ(door.s->position(), far_end);
+    EXPECT_EQ(door.position(), far_end);
+    EXPECT_EQ(door.e->position(), far_end + QPointF(60, 0));
+}
+
+TEST_F(Symbols, ASymbolReadWithBothEndsAtOnePointShowsNothingAndBreaksNothing) {
+    const QByteArray wall = R"({"type":8,"s_x":-200,"s_y":100,"e_x":200,"e_y":100,"wall_thickness":10})";
+    ASSERT_TRUE(load_remote_drawing("wall.velbrim", wall));
+    drawing().current_element->de_select();
+    const QImage plain = stage().snapshot();
+
+    // The door's end lies a fraction away, which reading cuts off.
+    const QByteArray at_one_point = R"({"type":16,"s_x":20,"s_y":-50,"e_x":20.4,"e_y":-50,"s_width":60})"
+                                    R"({"type":32,"s_x":-80,"s_y":-50,"e_x":-80,"e_y":-50})"
+                                    R"({"type":1024,"s_x":60,"s_y":30,"e_x":60,"e_y":30})"
+                                    R"({"type":256,"s_x":-150,"s_y":0,"e_x":-150,"e_y":0})"
+                                    R"({"type":2048,"s_x":150,"s_y":0,"e_x":150,"e_y":0})"
+                                    R"({"type":64,"text":"Hall","s_x":-20,"s_y":40,"e_x":-20,"e_y":40})";
+    ASSERT_TRUE(load_remote_drawing("odd.velbrim", wall + at_one_point));
+    ASSERT_EQ(drawing().lines.size(), 7);
+    Text& label = last<Text>();
+    EXPECT_EQ(drawing().current_element, &label);
+    EXPECT_EQ(stage().snapshot(), plain) << "neither where they stand nor at the origin";
+    const Line& wall_read = *drawing().lines[0];
+    tap({512, 384 + 100});
+    for (const QPointF spot : {QPointF(5, 5), QPointF(-20 + 5, 40 + 5), QPointF(60 + 5, 30 + 5)})
+        tap(QPointF(512, 384) + spot);
+    EXPECT_EQ(drawing().current_element, &wall_read) << "nor do they take the pointer";
+
+    const QString text = drawing_text(drawing());
+    EXPECT_EQ(text.count('{'), 8);
+    const QString dxf = Export_DXF::document(drawing());
+    EXPECT_FALSE(dxf.contains("INSERT") || dxf.contains("Hall"));
+
+    label.select();
+    tap(toolbar().copy_button);
+    tap(toolbar().delete_button);
+    EXPECT_THAT(drawing().undo.kinds(), testing::ElementsAre(Undo::COPY, Undo::DELETE));
+    tap(toolbar().undo_button);
+    tap(toolbar().undo_button);
+    tap(toolbar().redo_button);
+    EXPECT_EQ(drawing().lines.size(), 8);
+    EXPECT_EQ(stage().snapshot(), plain);
+    tap(toolbar().undo_button);
+    EXPECT_EQ(drawing_text(drawing()), text);
+    reopen();
+    EXPECT_EQ(drawing_text(drawing()), QString(text).replace("odd.velbrim", "again.velbrim"));
 }
 
 TEST_F(Symbols, ADoorKeepsItsRealWidthWhateverTheScaleFactor) {

@@ -138,23 +138,31 @@ bool is_opening(const Line& line) {
     return line.type == Element_Type::DOOR || line.type == Element_Type::WINDOW;
 }
 
+/// What the plan does not show, such as a symbol whose two ends were read at one point, the DXF leaves out too.
+std::vector<Line*> shown_lines(const Drawing& drawing) {
+    std::vector<Line*> shown;
+    std::ranges::copy_if(drawing.lines, std::back_inserter(shown), &Line::visible);
+    return shown;
+}
+
 } // namespace
 
 QString Export_DXF::document(Drawing& drawing) {
     QString text = "999\n" + banner("TABLES") + fixed(TABLES) + fixed(VIEWPORTS) + fixed(LINE_TYPES) + fixed(LAYERS);
     text += "0\nENDTAB\n0\nENDSEC\n";
 
+    const std::vector<Line*> lines = shown_lines(drawing);
     text += "999\n" + banner("BLOCKS") + fixed(BLOCKS) + Line::arrowhead_block();
-    for (Line* line : drawing.lines)
+    for (Line* line : lines)
         text += line->block_dxf();
     text += "0\nENDSEC\n";
 
     text += "999\n" + banner("ENTITIES") + "0\nSECTION\n2\nENTITIES\n" + page_frame();
     for (const auto& belongs : {is_wall, is_opening})
-        for (const Line* line : drawing.lines)
+        for (const Line* line : lines)
             if (belongs(*line))
                 text += line->paint_dxf();
-    for (const Line* line : drawing.lines)
+    for (const Line* line : lines)
         if (!is_wall(*line) && !is_opening(*line))
             text += line->paint_dxf();
     text += "0\nENDSEC\n0\nEOF\n";

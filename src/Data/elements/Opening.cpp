@@ -10,10 +10,10 @@ void Opening::move_line(QPointF position) {
     s->announce_move();
 }
 
-void Opening::on_point_move(A_Point&) {
+void Opening::on_point_move(A_Point& point) {
     if (s->snapped_to_element)
         angle = s->snapped_to_element->angle;
-    draw();
+    Drawn_Symbol::on_point_move(point);
 }
 
 void Opening::adjust_length(double new_length, bool) {

@@ -20,6 +20,7 @@ void Symbol::init(QPoint start, QPoint end) {
         point->can_snap = point->can_hard_merge = false;
     }
     e->can_merge = false;
+    set_visible(false);
     type_init();
     draw();
     select();
@@ -33,6 +34,16 @@ void Symbol::settle_on_host() {
 }
 
 void Symbol::draw() {
+    if (s->position() != e->position())
+        place();
+}
+
+void Symbol::on_point_move(A_Point&) {
+    is_placed() ? place() : draw();
+}
+
+void Symbol::place() {
+    set_visible(true);
     angle_rad = Utility::to_radian(angle);
     set_position(s->position());
     set_rotation(angle);

@@ -9,6 +9,7 @@ public:
     explicit Symbol(Drawing& owner);
 
     void init(QPoint start, QPoint end) override;
+    /// Does nothing while `s` and `e` coincide.
     void draw() override;
     /// Turns the glyph, not the element.
     void adjust_angle(double degrees, bool start = true, bool absolute = false) override;
@@ -34,6 +35,12 @@ public:
 
 protected:
     bool keeps_its_place() const override { return true; }
+    /// A symbol made with its two ends at one point shows nothing, and takes no pointer, until they part.
+    bool is_placed() const { return visible(); }
+    /// A placed symbol follows its start point even onto where its far end stood.
+    void on_point_move(A_Point&) override;
+    /// Draws at `s` and puts `e` in its place, wherever that stood.
+    void place();
     /// With element snapping on, sets the symbol on the element under it, turned along that element.
     void settle_on_host();
     void set_hit_rect(const QRectF& box);
