@@ -127,9 +127,7 @@ bool load_drawing(const QString& file_name) {
         app().note.emit("The file is too large to open:\n" + file_name);
         return false;
     }
-    // Should the file have grown since, one byte more than may be opened tells so.
-    const auto bytes = Files::files->read(Folder::documents, file_name, File_Limits::BYTES + 1);
-    if (bytes && bytes->size() <= File_Limits::BYTES)
+    if (const auto bytes = Files::files->read(Folder::documents, file_name, File_Limits::BYTES))
         return open(file_name, *bytes, Source::local_file);
     if (Files::files->exists(Folder::documents, file_name))
         app().note.emit("The file could not be read:\n" + file_name);

@@ -57,12 +57,13 @@ std::optional<Symbol_Prototype> Symbol_Prototype::capture(Drawing& drawing) {
 std::optional<Symbol_Prototype> Symbol_Prototype::load(const QString& file_name) {
     const bool too_long = Files::files->size(Folder::documents, file_name) > File_Limits::BYTES;
     const auto [records, skipped, too_large] =
-        too_long ? Sound_Records{{}, 0, true}
+        too_long ? Sound_Records()
                  : read_records(Files::files->read(Folder::documents, file_name, File_Limits::BYTES).value_or(""));
-    if (too_large)
+    if (too_long || too_large) {
         app().note.emit("The symbol file is too large to open:\n" + file_name);
-    if (too_large || skipped > 0 || records.size() != 1 ||
-        records[0]["type"] != static_cast<int>(Element_Type::CUSTOM_SYMBOL))
+        return {};
+    }
+    if (skipped > 0 || records.size() != 1 || records[0]["type"] != static_cast<int>(Element_Type::CUSTOM_SYMBOL))
         return {};
     QJsonObject record = records[0];
     // A prototype stands unturned and unlocked, however the element in its file stood.
