@@ -123,7 +123,7 @@ TEST_F(Drawing_Files, DamageCostsOnlyTheRecordItTouches) {
          {R"({"type":1,"s_x":)", R"({"type":1,"name":"cut sho)", R"("type":1})", R"({"type":1,"s_x":"4"})",
           R"({"type":1,"e_y":1000001})", R"({"type":8,"wall_thickness":1e999})", R"({"type":512})",
           R"({"type":128,"draw_commands":[4,5],"draw_coords":[0,0,1,1]})"}) {
-        const auto [records, skipped, too_large] = read_records(A_LINE + damaged + A_LINE);
+        const auto [records, skipped, too_large, cost] = read_records(A_LINE + damaged + A_LINE);
         EXPECT_EQ(records.size(), 2) << damaged;
         EXPECT_EQ(skipped, 1) << damaged;
     }
@@ -146,8 +146,10 @@ TEST_F(Drawing_Files, APathsHitStrokeStandsWhereItsFileSays) {
     const QByteArray path = R"("draw_commands":[4,5],"draw_coords":[0,0,0,0,0,0,50,0],"shape_x":10,"shape_y":20,)"
                             R"("shape_rotation":30)";
     for (const char* type : {"512", "128"}) {
-        open(R"({"type":)" + QByteArray(type) + "," + path + R"(,"hit_area_x":40,"hit_area_y":-5,"hit_area_rotation":90})"
-             R"({"type":)" + type + "," + path + "}");
+        open(R"({"type":)" + QByteArray(type) + "," + path +
+             R"(,"hit_area_x":40,"hit_area_y":-5,"hit_area_rotation":90})"
+             R"({"type":)" +
+             type + "," + path + "}");
         ASSERT_EQ(plan().lines.size(), 2) << type;
         const QJsonObject moved = plan().lines[0]->record(), unmoved = plan().lines[1]->record();
         EXPECT_EQ(QPointF(moved["hit_area_x"].toDouble(), moved["hit_area_y"].toDouble()), QPointF(40, -5)) << type;
@@ -172,13 +174,22 @@ QByteArray photo_with_icon(int side) {
 
 TEST_F(Drawing_Files, AFileBeyondItsLimitsOpensNothingAndSaysSo) {
     const QByteArray header = R"({"drawing_globals":true})", bare = R"({"type":1})";
-    EXPECT_FALSE(read_records(header + bare.repeated(File_Limits::ELEMENTS)).too_large);
-    const Sound_Records dense = read_records(bare.repeated(File_Limits::ELEMENTS + 1));
+    EXPECT_FALSE(read_records(header + bare.repeated(File_Limits::RECORDS - 1)).too_large);
+    EXPECT_TRUE(read_records(header.repeated(File_Limits::RECORDS + 1)).too_large) << "a header is a record";
+    const Sound_Records dense = read_records(bare.repeated(File_Limits::RECORDS + 1));
     EXPECT_TRUE(dense.too_large);
     EXPECT_THAT(dense.records, IsEmpty());
-    const QByteArray long_path = R"({"type":512,"draw_commands":[1],"draw_coords":[)" +
-                                 QByteArray("0,").repeated(File_Limits::VALUES) + "0]}";
+    const QByteArray long_path =
+        R"({"type":512,"draw_commands":[1],"draw_coords":[)" + QByteArray("0,").repeated(File_Limits::VALUES) + "0]}";
     EXPECT_TRUE(read_records(long_path).too_large);
+    const QByteArray long_label =
+        R"({"type":64,"text":")" + QByteArray("\\u00fc").repeated(File_Limits::VALUES) + "\"}";
+    EXPECT_TRUE(read_records(long_label).too_large) << "a text counts by its length";
+    const QByteArray empty_lists = R"({"type":1)" + QByteArray(R"(,"x":[])").repeated(File_Limits::VALUES / 2) + "}";
+    EXPECT_TRUE(read_records(empty_lists).too_large) << "an empty array is a value";
+    const Sound_Records deep = read_records(R"({"type":1,"x":[[[1]]]})");
+    EXPECT_THAT(deep.records, IsEmpty()) << "nested deeper than any record";
+    EXPECT_EQ(deep.skipped, 1);
     EXPECT_FALSE(read_records(photo_with_icon(1024)).too_large);
     EXPECT_TRUE(read_records(photo_with_icon(6000)).too_large);
 
@@ -189,7 +200,7 @@ TEST_F(Drawing_Files, AFileBeyondItsLimitsOpensNothingAndSaysSo) {
     const QString saved = file("plan.velbrim");
     put("exact.velbrim", QByteArray(File_Limits::BYTES, ' '));
     put("huge.velbrim", QByteArray(File_Limits::BYTES + 1, ' '));
-    put("dense.velbrim", bare.repeated(File_Limits::ELEMENTS + 1));
+    put("dense.velbrim", bare.repeated(File_Limits::RECORDS + 1));
     put("path.velbrim", long_path);
     notes.clear();
     for (const char* name : {"huge.velbrim", "dense.velbrim", "path.velbrim"})
@@ -290,3 +301,23 @@ TEST_F(Drawing_Files, ACopyStandsFreeAndLeavesSnappingAsItWas) {
 }
 
 } // namespace
+
+TEST(File_Cost, CountsEveryValueAndEachCharacterOfATextButNoKey) {
+    const std::vector<std::pair<QByteArray, qsizetype>> cases = {
+        {R"({"a":1})", 2},
+        {R"({"a":1,"b":[1,2,3]})", 6},
+        {R"({"key":"xyz"})", 5},
+        {R"({"a":"\u00fc\n"})", 4},
+        {"{\"a\":\"\xc3\xbc\"}", 3},
+        {R"({"a":[],"b":[]})", 5},
+        {R"({"a" : "b" , "c":null})", 4},
+    };
+    for (const auto& [json, values] : cases) {
+        const std::optional<Cost> cost = cost_of_json(json, 2);
+        ASSERT_TRUE(cost) << json.data();
+        EXPECT_EQ(cost->values, values) << json.data();
+        EXPECT_EQ(cost->bytes, json.size());
+    }
+    EXPECT_FALSE(cost_of_json(R"({"a":[[1]]})", 2));
+    EXPECT_TRUE(cost_of_json(R"({"a":"[[[["})", 2)) << "brackets in a text are text";
+}

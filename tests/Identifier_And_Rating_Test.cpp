@@ -168,6 +168,14 @@ TEST_F(Installed, AStoredCountThatIsNoNumberCountsAsNoneAndAnUnreadableOneAsAFir
     store("RATED.txt", "not a record");
     start();
     EXPECT_THAT(lines(), ElementsAre(prefs().UID + " APP_STARTED, 1")) << "an unreadable marker counts as missing";
+    // Nothing so large or so deep is ever stored; reading it would cost what a drawing may.
+    for (const QByteArray& hostile :
+         {QByteArray(R"({"value":3,"x":[[[[1]]]]})"), R"({"value":3)" + QByteArray(5000, ' ') + "}"}) {
+        store("RATED.txt", R"({"value":true})");
+        store("NUMBER_OF_STARTS.txt", hostile);
+        start();
+        EXPECT_EQ(stored("NUMBER_OF_STARTS.txt"), 0) << "read as a first start";
+    }
 }
 
 TEST_F(Installed, ARefusedScreenSendsItsSizeUnderTheZeroIdentifier) {

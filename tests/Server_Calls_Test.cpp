@@ -292,7 +292,7 @@ TEST_F(Remote_Files, AFileOrListBeyondTheFileLimitsIsRefusedAndSaysSo) {
     const QString list_too_large = "The list of files on the server is too large to show.";
     show_remote(R"({"FILES": ["a.velbrim"]})");
     EXPECT_EQ(last().request.max_reply_bytes, File_Limits::BYTES);
-    show_remote(R"({"FILES": [)" + QByteArray(R"("b.velbrim",)").repeated(File_Limits::ELEMENTS) + "\"c.velbrim\"]}");
+    show_remote(R"({"FILES": [)" + QByteArray(R"("b.velbrim",)").repeated(File_Limits::RECORDS) + "\"c.velbrim\"]}");
     EXPECT_EQ(notes.back(), list_too_large);
     tap_text("OK");
     tap_text("REMOTE");
@@ -313,7 +313,7 @@ TEST_F(Remote_Files, AFileOrListBeyondTheFileLimitsIsRefusedAndSaysSo) {
     show_remote(R"({"FILES": ["a.velbrim"]})");
     tap_text("a.velbrim");
     tap_text("LOAD");
-    complete(QByteArray(R"({"type":1})").repeated(File_Limits::ELEMENTS + 1));
+    complete(QByteArray(R"({"type":1})").repeated(File_Limits::RECORDS + 1));
     EXPECT_EQ(notes.back(), "The drawing is too large to open:\na.velbrim");
     EXPECT_EQ(open_drawings().drawings().size(), open_before);
     EXPECT_EQ(&current(), before);

@@ -122,36 +122,26 @@ Sound_Records refused_as_too_large() {
     return refused;
 }
 
-/// What the records kept so far ask of memory.
-struct Tally {
-    qsizetype elements = 0, values = 0, icon_pixels = 0;
-
-    bool within() const {
-        return elements <= File_Limits::ELEMENTS && values <= File_Limits::VALUES &&
-               icon_pixels <= File_Limits::ICON_PIXELS;
-    }
-};
-
 } // namespace
 
 Sound_Records read_records(const QByteArray& text) {
     Sound_Records result;
     if (!text.contains('{') && !is_blank(text))
         ++result.skipped;
-    Tally tally;
     for (qsizetype start = text.indexOf('{'), next = 0; start >= 0; start = next) {
         const qsizetype end = end_of_record(text, start);
         const QByteArray slice = text.sliced(start, end - start);
         // Counted before parsing, since parsing is what would take the memory.
-        tally.values += values_in(slice);
-        if (!tally.within())
+        const std::optional<Cost> cost = cost_of_json(slice, File_Limits::RECORD_DEPTH);
+        result.cost += cost.value_or(Cost{.values = 1, .bytes = slice.size()});
+        ++result.cost.records;
+        if (!File_Limits::within(result.cost))
             return refused_as_too_large();
-        const QJsonDocument json = QJsonDocument::fromJson(slice);
+        const QJsonDocument json = cost ? QJsonDocument::fromJson(slice) : QJsonDocument();
         next = text.indexOf('{', json.isObject() ? end : start + 1);
         if (json.isObject() && is_sound(json.object())) {
             result.records.push_back(json.object());
-            tally.elements += !is_header(json.object());
-            tally.icon_pixels += icon_pixels(json.object());
+            result.cost.icon_pixels += icon_pixels(json.object());
         } else {
             ++result.skipped;
         }
@@ -159,24 +149,9 @@ Sound_Records read_records(const QByteArray& text) {
         if (json.isObject() && !is_blank(text.mid(end, next < 0 ? -1 : next - end)))
             ++result.skipped;
     }
-    if (!tally.within())
+    if (!File_Limits::within(result.cost))
         return refused_as_too_large();
     return result;
-}
-
-qsizetype values_in(QByteArrayView json) {
-    qsizetype commas = 0;
-    bool in_string = false;
-    for (qsizetype at = 0; at < json.size(); ++at) {
-        const char c = json[at];
-        if (c == '"')
-            in_string = !in_string;
-        else if (in_string)
-            at += c == '\\';
-        else
-            commas += c == ',';
-    }
-    return commas + 1;
 }
 
 bool is_header(const QJsonObject& record) {

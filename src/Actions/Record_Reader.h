@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Data/Draw_Path.h"
+#include "Data/File_Limits.h"
 
 #include <QJsonObject>
 
@@ -10,26 +11,15 @@
 /// No coordinate or size of a sound record lies further from 0, in drawing units.
 constexpr double RECORD_LIMIT = 1'000'000;
 
-/// What one drawing or symbol file may ask of memory; a file that asks more opens nothing at all. Counted as the
-/// reader goes, so that a refusal comes before the memory is spent.
-namespace File_Limits {
-constexpr qint64 BYTES = 64 << 20;                ///< of the file itself: photo icons travel inside it
-constexpr qsizetype ELEMENTS = 100'000;           ///< records that make an element
-constexpr qsizetype VALUES = 8'000'000;           ///< numbers, texts and flags in all: mostly paths and icons
-constexpr qsizetype ICON_PIXELS = 32 * 1024 * 1024; ///< of all photo icons together
-} // namespace File_Limits
-
 struct Sound_Records {
     std::vector<QJsonObject> records; ///< in the order of the text
     int skipped = 0;
     bool too_large = false; ///< beyond one of `File_Limits`: then `records` is empty
+    Cost cost;              ///< of the whole text, as the reader counted it
 };
 
 /// `text` is UTF-8. Damage costs only the records that it touches.
 Sound_Records read_records(const QByteArray& text);
-
-/// At least the number of values in a JSON text, and about that many: its commas outside strings, plus one.
-qsizetype values_in(QByteArrayView json);
 
 bool is_header(const QJsonObject& record);
 

@@ -33,7 +33,11 @@ const Listing TOO_LARGE{{}, true};
 
 /// "FILES" is false, or an array of names or of objects with a "name".
 Listing listing_in(const QByteArray& reply) {
-    if (values_in(reply) > File_Limits::VALUES)
+    // "FILES" holds objects inside the reply's own, and nothing nests deeper.
+    const std::optional<Cost> cost = cost_of_json(reply, 3);
+    if (!cost)
+        return {};
+    if (!File_Limits::within({.values = cost->values, .bytes = cost->bytes}))
         return TOO_LARGE;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(reply, &error);
@@ -44,7 +48,7 @@ Listing listing_in(const QByteArray& reply) {
         return {QStringList()};
     if (!files.isArray())
         return {};
-    if (files.toArray().size() > File_Limits::ELEMENTS)
+    if (files.toArray().size() > File_Limits::RECORDS)
         return TOO_LARGE;
     QStringList names;
     for (const QJsonValue& entry : files.toArray()) {

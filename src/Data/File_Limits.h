@@ -1,0 +1,40 @@
+// What one drawing or symbol file may ask of memory, and what all that the program holds at once may: one budget,
+// counted one way, by the reader before it parses, by the editor before it changes a drawing, and for the whole run.
+#pragma once
+
+#include <QByteArrayView>
+#include <QtGlobal>
+
+#include <optional>
+
+/// How much a text, a record or a whole drawing asks of memory.
+struct Cost {
+    qsizetype records = 0; ///< every record of a file, the header too
+    qsizetype values = 0;  ///< every value at any depth; a text also counts each of its characters
+    qsizetype bytes = 0;   ///< of the text
+    qsizetype icon_pixels = 0;
+
+    Cost& operator+=(const Cost& other);
+    Cost& operator-=(const Cost& other);
+    friend Cost operator+(Cost a, const Cost& b) { return a += b; }
+    friend bool operator==(const Cost&, const Cost&) = default;
+};
+
+namespace File_Limits {
+constexpr qint64 BYTES = 64 << 20;                  ///< of the file itself: photo icons travel inside it
+constexpr qsizetype RECORDS = 100'000;              ///< the header records too
+constexpr qsizetype VALUES = 8'000'000;             ///< mostly paths, icons and texts
+constexpr qsizetype ICON_PIXELS = 32 * 1024 * 1024; ///< of all photo icons together
+/// Arrays and objects inside one another: a record is an object of flat arrays, a stored value one level more.
+constexpr int RECORD_DEPTH = 2;
+constexpr int STORED_DEPTH = 3;
+/// The open drawings and the custom symbols of the palette together hold at most this many files' worth.
+constexpr int FILES_HELD = 2;
+
+/// Whether one file of this cost may be read, or `files` of them held.
+bool within(const Cost& cost, int files = 1);
+} // namespace File_Limits
+
+/// The values and the bytes of one JSON text; `records` stays 0. Keys are not values, and a string counts its
+/// characters as they read, an escape as one. Null when the text nests deeper than `depth`.
+std::optional<Cost> cost_of_json(QByteArrayView json, int depth);
