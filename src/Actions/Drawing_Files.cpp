@@ -49,16 +49,20 @@ bool write_file(Drawing& drawing, Notes notes) {
         if (other->name == drawing.name)
             other->saved = false;
     drawing.file_digest = digest(bytes);
+    drawing.file_size = bytes.size();
     drawing.saved = std::ranges::none_of(drawing.lines, &Line::has_unsaved_media);
     open_drawings().saved.emit(drawing);
     return true;
 }
 
-/// Whether writing under the drawing's name destroys nothing but an earlier state of the drawing itself.
+/// Whether writing under the drawing's name destroys nothing but an earlier state of the drawing itself. A file of
+/// another size is another file, and is not read at all.
 bool name_is_safe(const Drawing& drawing) {
     if (!Files::files->exists(Folder::documents, drawing.name))
         return Files::is_file_name(drawing.name);
-    const auto bytes = Files::files->read(Folder::documents, drawing.name);
+    if (Files::files->size(Folder::documents, drawing.name) != drawing.file_size)
+        return false;
+    const auto bytes = Files::files->read(Folder::documents, drawing.name, drawing.file_size);
     return bytes && digest(*bytes) == drawing.file_digest;
 }
 
@@ -81,8 +85,10 @@ bool open(const QString& name, const QByteArray& text, Source source) {
     Drawing& drawing = *open_drawings().new_drawing();
     drawing.name = name;
     const Reading reading = make_drawing(drawing, records);
-    if (source == Source::local_file && reading.whole)
+    if (source == Source::local_file && reading.whole) {
         drawing.file_digest = digest(text);
+        drawing.file_size = text.size();
+    }
     open_drawings().loaded.emit(drawing);
     report_damage(drawing, reading.skipped);
     return true;

@@ -59,6 +59,7 @@ public:
     bool saved = false;
     /// Of the file that the drawing was last opened from in full or saved to: the one file it may replace unasked.
     QByteArray file_digest;
+    qint64 file_size = -1; ///< of that file, in bytes
 
     // Bottom to top.
     Node line_layer, wall_fill_layer, point_layer, symbol_layer, temp_line_layer, dimension_layer;
