@@ -147,6 +147,18 @@ TEST_F(Export, DrawingThatCannotBeSavedIsNotSent) {
     EXPECT_THAT(web.calls, IsEmpty());
 }
 
+TEST_F(Export, OnlyTheStartOfALongReplyGoesBackInTheStatisticsLine) {
+    export_as("Image File");
+    QByteArray reply;
+    while (reply.size() < 4 << 20)
+        reply += "€"; // three bytes, so that 256 of them end inside one
+    Scripted_Web::complete(*uploads()[0], reply);
+    ASSERT_EQ(stats().size(), 1u);
+    EXPECT_EQ(stats()[0]->request.query.queryItemValue("STRING", QUrl::FullyDecoded),
+              "PNG_EXPORT, " + QString(85, u'€'));
+    EXPECT_EQ(notes.last(), "PNG Export Successful");
+}
+
 TEST_F(Export, PhotoNoteThatAnEarlierSaveWroteStaysInTheFile) {
     tap(toolbar().camera_button);
     tap_text("Camera Annotation");
