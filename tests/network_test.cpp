@@ -83,7 +83,10 @@ struct Network : testing::Test {
     int events_ended = 0;
     Connection on_event_ended = clock.event_ended.connect([this] { ++events_ended; });
     QList<QUrl> opened;
-    Web::Open_Url open = [this](const QUrl& url) { opened << url; };
+    Web::Open_Url open = [this](const QUrl& url) {
+        opened << url;
+        return true;
+    };
 };
 
 TEST_F(Network, QueriesArriveEncodedAndFailuresAreTold) {

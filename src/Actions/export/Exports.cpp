@@ -155,6 +155,10 @@ void Exports::upload(const QByteArray& file, const QString& email, Export_Format
         if (!run.expired())
             app().note.emit("IO Error\nCheck your internet connection and try again");
     };
+    reply.not_stored = [run, name](const QString& reason) {
+        if (!run.expired())
+            app().note.emit(QString("The %1 file could not be stored:\n%2").arg(name, reason));
+    };
     reply.security_refusal = [run] {
         if (!run.expired())
             app().note.emit("Security Error");

@@ -168,10 +168,10 @@ void Network_Web::finish(QNetworkReply* network_reply) {
 }
 
 void Network_Web::open_page(const QString& path) {
-    open_url_(address(path));
+    open(open_url_, address(path));
 }
 
 void Network_Web::open_store_page() {
     if (!settings_.store.isEmpty())
-        open_url_(settings_.store);
+        open(open_url_, settings_.store);
 }
