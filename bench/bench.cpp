@@ -111,7 +111,7 @@ public:
 private:
     QTemporaryDir folder_;
     Silent silent_;
-    Stand_In_Web web_{[](const QUrl&) {}};
+    Stand_In_Web web_{[](const QUrl&) { return true; }};
     std::optional<Velbrim_Ulvo> velbrim_;
 };
 
@@ -503,7 +503,7 @@ int child(int argc, char** argv, const QString& kind) {
         return QApplication::exec();
     }
     // As `main` makes it, but with a server that opens no pages.
-    const Desktop_Program program([](const QUrl&) {});
+    const Desktop_Program program([](const QUrl&) { return true; });
     Main_Window window;
     double idle_from = 0;
     const First_Paint first(window, [&] {

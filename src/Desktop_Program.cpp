@@ -1,6 +1,6 @@
 #include "Desktop_Program.h"
 
-Desktop_Program::Desktop_Program(std::function<void(const QUrl&)> open_page)
+Desktop_Program::Desktop_Program(Web::Open_Url open_page)
     : web_(Web::make_built(std::move(open_page))), velbrim_({.device = {},
                                                              .locations = Files::Locations::standard(),
                                                              .sound_output = speaker_,

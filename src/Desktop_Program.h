@@ -9,8 +9,9 @@
 
 class Desktop_Program {
 public:
-    /// `open_page` shows the user a page that the server names, such as the store's review page.
-    explicit Desktop_Program(std::function<void(const QUrl&)> open_page);
+    /// `open_page` shows the user a page that the server names, such as the store's review page, or a folder; it
+    /// answers whether a program of the desktop took it.
+    explicit Desktop_Program(Web::Open_Url open_page);
 
 private:
     Speaker speaker_;

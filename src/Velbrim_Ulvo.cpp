@@ -32,6 +32,18 @@
 #include "Interface/symbols/Text_Editor.h"
 #include "Platform/Numbers.h"
 
+#include <QDir>
+
+namespace {
+
+/// The message box tells of a page or folder that the desktop would not open, so that the user can go there.
+void tell_not_opened(const QUrl& url) {
+    const QString address = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+    app().note.emit("No program on this desktop could open\n" + address);
+}
+
+} // namespace
+
 /// The singletons that exist on any screen, even a refused one. Made in this order, after the device profile.
 struct Velbrim_Ulvo::Services {
     Radio_Registry radio_registry;
@@ -39,6 +51,7 @@ struct Velbrim_Ulvo::Services {
     Note_Panel note_panel;
     Remote_File_Operations log_stats;
     Handle<Remote_File_Operations> log_stats_handle{Remote_File_Operations::statistics, &log_stats};
+    Connection on_not_opened = Web::web->open_failed.connect(tell_not_opened);
 };
 
 /// The singletons of an accepted screen. Made in this order, after the services.

@@ -6,7 +6,7 @@
 
 int main(int argc, char** argv) {
     const QApplication application(argc, argv);
-    const Desktop_Program program([](const QUrl& url) { QDesktopServices::openUrl(url); });
+    const Desktop_Program program([](const QUrl& url) { return QDesktopServices::openUrl(url); });
     Main_Window window;
     window.show();
     return QApplication::exec();

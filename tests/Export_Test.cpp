@@ -147,6 +147,37 @@ TEST_F(Export, DrawingThatCannotBeSavedIsNotSent) {
     EXPECT_THAT(web.calls, IsEmpty());
 }
 
+TEST_F(Export, OnlyTheStartOfALongReplyGoesBackInTheStatisticsLine) {
+    export_as("Image File");
+    QByteArray reply;
+    while (reply.size() < 4 << 20)
+        reply += "€"; // three bytes, so that 256 of them end inside one
+    Scripted_Web::complete(*uploads()[0], reply);
+    ASSERT_EQ(stats().size(), 1u);
+    EXPECT_EQ(stats()[0]->request.query.queryItemValue("STRING", QUrl::FullyDecoded),
+              "PNG_EXPORT, " + QString(85, u'€'));
+    EXPECT_EQ(notes.last(), "PNG Export Successful");
+}
+
+TEST_F(Export, WithoutAServerWhatKeepsTheFileFromBeingStoredIsSaid) {
+    use_stand_in();
+    const QString folder = locations().documents + "/Exports";
+    ASSERT_TRUE(Files::files->write(Folder::documents, "Exports", "in the way"));
+    export_as("Image File");
+    wait(0ms);
+    EXPECT_EQ(notes.last(), "The PNG file could not be stored:\nNo folder can be made at " + folder);
+
+    // Stored, but the desktop cannot show where: both are said, the folder last.
+    ASSERT_TRUE(Files::files->remove(Folder::documents, "Exports"));
+    desktop_opens = false;
+    restart();
+    export_as("DXF");
+    wait(0ms);
+    EXPECT_THAT(notes, ElementsAre("Exporting...", "DXF Export Successful",
+                                   "No program on this desktop could open\n" + folder));
+    EXPECT_TRUE(Files::files->exists(Folder::exports, "ann@example.com.dxf"));
+}
+
 TEST_F(Export, PhotoNoteThatAnEarlierSaveWroteStaysInTheFile) {
     tap(toolbar().camera_button);
     tap_text("Camera Annotation");

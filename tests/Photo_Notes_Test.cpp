@@ -364,7 +364,21 @@ TEST_F(Photo_Notes, DamagedIconsMediaAndNamesLeavingTheFolderChangeNothingButThe
     notes.clear();
     open_with(record["icon_arr"], "../documents/outside");
     EXPECT_TRUE(photo().from_file);
-    EXPECT_THAT(notes, IsEmpty());
+    EXPECT_THAT(notes, ElementsAre("The full photo is missing:\n../documents/outside"));
+    Note_Panel::note_panel->hide();
+    tap(view().done_button);
+
+    // A media file that is gone, or a folder in its place, is said too.
+    ASSERT_TRUE(QDir().mkpath(locations().storage + "/folder"));
+    for (const auto& [name, note] : {std::pair<QString, QString>{"gone", "The full photo is missing:\ngone"},
+                                     {"folder", "The photo could not be read:\nfolder"}}) {
+        notes.clear();
+        open_with(record["icon_arr"], name);
+        EXPECT_TRUE(photo().from_file);
+        EXPECT_THAT(notes, ElementsAre(note));
+        Note_Panel::note_panel->hide();
+        tap(view().done_button);
+    }
 }
 
 TEST_F(Photo_Notes, ThePdfPageDrawsPicturesWithoutSmoothing) {

@@ -7,6 +7,7 @@
 #include "Interface/prefs/Standard_Setup.h"
 #include "support/Running_App.h"
 
+#include <QDir>
 #include <QFile>
 #include <ranges>
 #include <set>
@@ -100,7 +101,8 @@ std::optional<QString> send(const Web_Request& request) {
     Web::web->send(request, {.completed = [=](const QByteArray& body) { *outcome = "completed: " + body; },
                              .transport_failure = [=] { *outcome = "transport failure"; },
                              .security_refusal = [=] { *outcome = "security refusal"; },
-                             .oversized = [=] { *outcome = "oversized"; }});
+                             .oversized = [=] { *outcome = "oversized"; },
+                             .not_stored = [=](const QString& reason) { *outcome = "not stored: " + reason; }});
     EXPECT_EQ(*outcome, std::nullopt) << "answered within the request";
     Clock::clock->advance(0ms);
     return *outcome;
@@ -131,11 +133,32 @@ TEST_F(Stand_In, StoresEachUploadByteForByteUnderANewName) {
     Web_Request unknown;
     unknown.path = "/uploads/no_such.php";
     EXPECT_EQ(send(unknown), "transport failure");
-    // A file where the folder should be: nothing can be stored, and that is no success.
+    // A file where the folder should be: nothing can be stored, and that is said, and is no success.
     ASSERT_TRUE(QDir(locations().documents + "/Exports").removeRecursively());
     ASSERT_TRUE(Files::files->write(Folder::documents, "Exports", "in the way"));
-    EXPECT_EQ(send(upload("c@d.png", "x")), "transport failure");
+    EXPECT_EQ(send(upload("c@d.png", "x")),
+              "not stored: No folder can be made at " + locations().documents + "/Exports");
     EXPECT_EQ(opened.size(), 5);
+}
+
+TEST_F(Stand_In, AnUploadSkipsEveryNameTakenAndNeverWritesThroughALink) {
+    const QString folder = locations().documents + "/Exports", outside = locations().documents + "/outside.png";
+    ASSERT_TRUE(QDir().mkpath(folder + "/a@b.png"));
+    ASSERT_TRUE(QFile::link(outside, folder + "/a@b (2).png")) << "a link that leads nowhere yet";
+    ASSERT_TRUE(Files::files->write(Folder::documents, "kept.png", "kept"));
+    ASSERT_TRUE(QFile::link(locations().documents + "/kept.png", folder + "/a@b (3).png"));
+
+    EXPECT_EQ(send(upload("a@b.png", "new")), "completed: a@b (4).png");
+    EXPECT_EQ(Files::files->read(Folder::exports, "a@b (4).png"), "new");
+    EXPECT_FALSE(QFileInfo::exists(outside));
+    EXPECT_EQ(Files::files->read(Folder::documents, "kept.png"), "kept");
+
+    // A name longer than a folder takes is cut at a whole character, keeping its number and extension.
+    const QByteArray long_name = QString(260, QChar(0x20AC)).toUtf8() + "@b.pdf";
+    const QString fitting = QString(83, QChar(0x20AC)) + ".pdf", second = QString(82, QChar(0x20AC)) + " (2).pdf";
+    EXPECT_EQ(send(upload(long_name, "1")), "completed: " + fitting);
+    EXPECT_EQ(send(upload(long_name, "2")), "completed: " + second);
+    EXPECT_EQ(Files::files->read(Folder::exports, second), "2");
 }
 
 TEST_F(Stand_In, DropsStatisticsAndOpensTheBundledInstructions) {
@@ -153,6 +176,16 @@ TEST_F(Stand_In, DropsStatisticsAndOpensTheBundledInstructions) {
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     EXPECT_TRUE(page.readAll().contains("Double-tap an end point"));
     EXPECT_EQ(app().current_mode, Mode::ATTRIBUTE_EDIT) << "the preferences stay";
+
+    EXPECT_THAT(notes, IsEmpty());
+
+    // A desktop with no program for a page says so, with the address.
+    desktop_opens = false;
+    tap_text("INSTRUCTIONS");
+    EXPECT_THAT(notes, ElementsAre("No program on this desktop could open\n" + opened[0].toLocalFile()));
+    use_stand_in(QUrl("https://store.example/review"));
+    Web::web->open_store_page();
+    EXPECT_THAT(notes, ElementsAre("No program on this desktop could open\nhttps://store.example/review"));
 }
 
 /// The file screen against a server whose answers the test chooses.

@@ -32,6 +32,23 @@ TEST_F(Disk, AFailedWriteIsReported) {
     EXPECT_FALSE(Files::files->write(Folder::documents, QString(300, 'x'), "text"));
 }
 
+TEST_F(Disk, ANewFileTakesOnlyAFreeNameAndSaysWhyNot) {
+    Files& files = *Files::files;
+    const QString outside = locations().storage + "/outside";
+    EXPECT_EQ(files.write_new(Folder::documents, "new", "text"), "");
+    EXPECT_EQ(files.read(Folder::documents, "new"), "text");
+    ASSERT_TRUE(QFile::link(outside, locations().documents + "/link"));
+    ASSERT_TRUE(QDir().mkpath(locations().documents + "/folder"));
+    for (const QString& name : QStringList{"new", "link", "folder"}) {
+        EXPECT_TRUE(files.taken(Folder::documents, name)) << name.toStdString();
+        EXPECT_NE(files.write_new(Folder::documents, name, "lost"), "") << name.toStdString();
+    }
+    EXPECT_EQ(files.read(Folder::documents, "new"), "text");
+    EXPECT_FALSE(QFileInfo::exists(outside)) << "nothing written through the link";
+    EXPECT_FALSE(files.taken(Folder::documents, "free"));
+    EXPECT_EQ(files.write_new(Folder::documents, QString(300, 'x'), "text"), "File name too long");
+}
+
 TEST_F(Disk, AReadStopsAtItsLimitAndNeverTouchesTheRestOfAFile) {
     Files& files = *Files::files;
     ASSERT_TRUE(files.write(Folder::storage, "ten", "0123456789"));

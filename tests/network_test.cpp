@@ -83,7 +83,10 @@ struct Network : testing::Test {
     int events_ended = 0;
     Connection on_event_ended = clock.event_ended.connect([this] { ++events_ended; });
     QList<QUrl> opened;
-    Web::Open_Url open = [this](const QUrl& url) { opened << url; };
+    Web::Open_Url open = [this](const QUrl& url) {
+        opened << url;
+        return true;
+    };
 };
 
 TEST_F(Network, QueriesArriveEncodedAndFailuresAreTold) {
@@ -138,6 +141,30 @@ TEST_F(Network, QueriesArriveEncodedAndFailuresAreTold) {
     untrusting.send(get("/uploads/get_files_1.8.4.php"), recording(refused));
     wait_for({&refused});
     EXPECT_EQ(refused.kind, "security refusal");
+}
+
+TEST_F(Network, RepliesThatAreNotWholeFilesAreNeverCompleted) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"headers", "oversized"},          // the headers alone are past the limit, and past Qt's own
+        {"wide", "oversized"},             // past ours only
+        {"negative", "transport failure"}, // a length that cannot be read
+        {"huge", "transport failure"},
+        {"part", "transport failure"},  // a part that no one asked for
+        {"short", "transport failure"}, // less than its stated length
+    };
+    Echo_Server server(int(std::size(cases)));
+    ASSERT_TRUE(server.started());
+    Network_Web web({.server = server.address(), .store = {}, .trusted = server.certificate()}, open);
+    std::vector<Outcome> outcomes(std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        Web_Request request = get(QString("/hostile/") + cases[i].first);
+        request.max_reply_bytes = 100'000;
+        web.send(request, recording(outcomes[i]));
+    }
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        wait_for({&outcomes[i]});
+        EXPECT_EQ(outcomes[i].kind, cases[i].second) << cases[i].first << ": " << outcomes[i].body.toStdString();
+    }
 }
 
 TEST_F(Network, AReplyStillUnderWayWhenTheWebGoesIsDropped) {

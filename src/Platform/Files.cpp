@@ -19,6 +19,11 @@ bool Files::exists(Folder folder, const QString& name) const {
     return is_file_name(name) && QFileInfo(path(folder) + '/' + name).isFile();
 }
 
+bool Files::taken(Folder folder, const QString& name) const {
+    const QFileInfo entry(path(folder) + '/' + name);
+    return is_file_name(name) && (entry.exists() || entry.isSymLink());
+}
+
 qint64 Files::size(Folder folder, const QString& name) const {
     return exists(folder, name) ? QFileInfo(path(folder) + '/' + name).size() : 0;
 }
@@ -37,6 +42,25 @@ bool Files::write(Folder folder, const QString& name, const QByteArray& bytes) {
     QSaveFile file(path(folder) + '/' + name);
     // A commit does not notice a failure of its own last flush, so flush first.
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit();
+}
+
+QString Files::write_new(Folder folder, const QString& name, const QByteArray& bytes) {
+    if (!is_file_name(name))
+        return "Not a file name: " + name;
+    if (!QDir().mkpath(path(folder)))
+        return "No folder can be made at " + QDir::toNativeSeparators(path(folder));
+    // Only a name that nothing has is opened, a link included, so no file elsewhere can be reached through it.
+    QFile file(path(folder) + '/' + name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return file.errorString();
+    if (file.write(bytes) == bytes.size() && file.flush()) {
+        file.close();
+        if (file.error() == QFile::NoError)
+            return {};
+    }
+    const QString reason = file.errorString();
+    file.remove();
+    return reason;
 }
 
 QStringList Files::list(Folder folder) const {

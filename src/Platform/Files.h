@@ -28,6 +28,8 @@ public:
     /// Whether the device has the folder at all; a desktop without a picture library has no `pictures`.
     bool available(Folder folder) const { return !path(folder).isEmpty(); }
     bool exists(Folder folder, const QString& name) const;
+    /// Whether anything at all has the name: a file, a folder or a link, one that leads nowhere too.
+    bool taken(Folder folder, const QString& name) const;
     /// In bytes; 0 for a file that is not there.
     qint64 size(Folder folder, const QString& name) const;
     /// No more than `max_bytes` of the file: the rest of a longer one is never read.
@@ -35,6 +37,9 @@ public:
                                    qint64 max_bytes = std::numeric_limits<qint64>::max()) const;
     /// Atomic: whatever happens, the file holds the old bytes or the new ones.
     [[nodiscard]] bool write(Folder folder, const QString& name, const QByteArray& bytes);
+    /// Makes a new file of a name that nothing has taken, and never writes through a link. Empty once written, or
+    /// else why it could not be; a file left half written is removed.
+    [[nodiscard]] QString write_new(Folder folder, const QString& name, const QByteArray& bytes);
     /// The names of the folder's files, hidden ones too.
     QStringList list(Folder folder) const;
     [[nodiscard]] bool remove(Folder folder, const QString& name);

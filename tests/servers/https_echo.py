@@ -75,6 +75,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return
         if path == "/big":
             return self.reply(200, b"x" * (5 << 20))
+        if path.startswith("/hostile/"):
+            return self.hostile(path.removeprefix("/hostile/"))
         if path == "/hold":
             time.sleep(1)
         try:
@@ -85,6 +87,39 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.echo(path, pairs, body)
         finally:
             print("SENT " + path, flush=True)
+
+    def hostile(self, kind):
+        """Replies that must not pass for a file. Each sends three bytes of body, then closes the connection."""
+        self.close_connection = True
+        if kind in ("headers", "wide"):  # 2 MiB, or 240 kB, of headers before a body of two bytes
+            self.send_response(200)
+            count, size = (2048, 1000) if kind == "headers" else (60, 4000)
+            for number in range(count):
+                self.send_header("X-Pad-%d" % number, "p" * size)
+            self.send_header("Content-Length", "2")
+            self.end_headers()
+            self.wfile.write(b"ok")
+            return self.close_cleanly()
+        status, length = {
+            "negative": (200, "-5"),
+            "huge": (200, "9" * 20),
+            "part": (206, "3"),
+            "short": (200, "100"),
+        }[kind]
+        self.send_response(status)
+        self.send_header("Content-Length", length)
+        self.end_headers()
+        self.wfile.write(b"abc")
+        self.close_cleanly()
+
+    def close_cleanly(self):
+        """Ends the secure session as a well-behaved server does, so that the client reads all that came. The client's
+        own ending is not waited for."""
+        self.request.settimeout(0.1)
+        try:
+            self.request.unwrap()
+        except OSError:
+            pass
 
     def echo(self, path, pairs, body):
         echo = {

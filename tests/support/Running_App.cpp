@@ -47,7 +47,13 @@ void Running_App::launch(const Device& device) {
 
 void Running_App::use_stand_in(const QUrl& store) {
     stand_in_.reset();
-    stand_in_.emplace([this](const QUrl& url) { opened << url; }, store);
+    stand_in_.emplace(
+        [this](const QUrl& url) {
+            if (desktop_opens)
+                opened << url;
+            return desktop_opens;
+        },
+        store);
     restart();
 }
 

@@ -68,6 +68,7 @@ protected:
     QString feedback;           ///< last announced for the read-out
     Scripted_Web web;           ///< what this run asked of the server
     QList<QUrl> opened;         ///< folders and pages that the stand-in showed, through all runs
+    bool desktop_opens = true;  ///< whether the desktop has a program for what the stand-in shows
 
     /// From now on each run is answered by the stand-in inside the program, not by `web`; then restarts.
     void use_stand_in(const QUrl& store = {});

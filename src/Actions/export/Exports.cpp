@@ -11,6 +11,8 @@
 #include "Data/Sounds.h"
 #include "Platform/Files.h"
 
+#include <QStringDecoder>
+
 namespace {
 
 const char* format_name(Export_Format format) {
@@ -54,6 +56,16 @@ public:
 private:
     Drawing& drawing_;
 };
+
+/// No more of a reply than this goes back in its statistics line, in UTF-8 bytes.
+constexpr qsizetype REPLY_LINE_BYTES = 256;
+
+/// The start of the reply as text, cut at a whole character.
+QString reply_line(const QByteArray& body) {
+    // A decoder that keeps state holds back a character that the cut has split.
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    return decoder.decode(body.left(REPLY_LINE_BYTES));
+}
 
 /// A name for the picture that no earlier picture of the drawing has taken.
 QString picture_name(const Drawing& drawing) {
@@ -136,12 +148,16 @@ void Exports::upload(const QByteArray& file, const QString& email, Export_Format
         if (run.expired())
             return;
         play(Sounds::save);
-        log_stats(name + "_EXPORT, " + QString::fromUtf8(body));
+        log_stats(name + "_EXPORT, " + reply_line(body));
         app().note.emit(name + " Export Successful");
     };
     reply.transport_failure = [run] {
         if (!run.expired())
             app().note.emit("IO Error\nCheck your internet connection and try again");
+    };
+    reply.not_stored = [run, name](const QString& reason) {
+        if (!run.expired())
+            app().note.emit(QString("The %1 file could not be stored:\n%2").arg(name, reason));
     };
     reply.security_refusal = [run] {
         if (!run.expired())

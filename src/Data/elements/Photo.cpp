@@ -99,7 +99,7 @@ bool Photo::store_media() {
 Photo::Original Photo::load_original() {
     const auto bytes = Files::files->read(Folder::storage, photo_file_name, MEDIA_FILE_LIMIT);
     if (!bytes)
-        return Original::missing;
+        return Files::files->taken(Folder::storage, photo_file_name) ? Original::damaged : Original::missing;
     const auto png = Deflate::inflate(*bytes);
     const QImage full = png ? decode_picture(*png) : QImage();
     if (full.isNull())

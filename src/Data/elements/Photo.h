@@ -25,7 +25,7 @@ public:
     /// Writes the full picture once, on the first record write that needs it. False if it could not be written.
     bool store_media() override;
 
-    enum class Original { loaded, missing, damaged };
+    enum class Original { loaded, missing, damaged }; ///< `damaged`: there, but it cannot be read as a picture
     /// Reads the full picture back from the media file, in place of the icon.
     Original load_original();
 

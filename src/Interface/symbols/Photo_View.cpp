@@ -75,8 +75,10 @@ void Photo_View::close() {
 }
 
 void Photo_View::load_original() {
-    if (!photo_ || !photo_->from_file || photo_->photo_file_name.isNull())
+    if (!photo_ || !photo_->from_file)
         return;
+    if (photo_->photo_file_name.isEmpty())
+        return app().note.emit("The full photo is missing");
     switch (photo_->load_original()) {
     case Photo::Original::loaded:
         lay_out();
@@ -87,6 +89,7 @@ void Photo_View::load_original() {
         app().note.emit("The photo could not be read:\n" + photo_->photo_file_name);
         break;
     case Photo::Original::missing:
+        app().note.emit("The full photo is missing:\n" + photo_->photo_file_name);
         break;
     }
 }

@@ -31,11 +31,15 @@ public:
 private:
     struct Pending {
         Web_Reply reply;
-        qint64 max_bytes;
+        qint64 max_bytes;            ///< of headers and body together
+        bool asked_for_part = false; ///< the request named a range, so a partial reply is one
+        qint64 header_bytes = 0;
         bool refused = false, oversized = false;
     };
 
     QUrl address(const QString& path) const;
+    /// Stops the reply once its headers and `body_bytes` are past its limit.
+    void limit(QNetworkReply* network_reply, Pending& pending, qint64 body_bytes);
     void finish(QNetworkReply* network_reply);
 
     Settings settings_;

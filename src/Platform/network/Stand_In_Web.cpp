@@ -51,13 +51,23 @@ QString one_file_name(QString name) {
     return Files::is_file_name(name) ? name : "upload";
 }
 
-/// "a@b.png", else "a@b (2).png", "a@b (3).png" and so on: never one that is there.
+/// The longest name, in UTF-8 bytes, that the folders of a desktop take.
+constexpr qsizetype NAME_BYTES = 255;
+
+/// The stem with as many characters dropped from its end as it takes for it and the suffix to fit into a name.
+QString fitted(QString stem, const QString& suffix) {
+    while (!stem.isEmpty() && (stem + suffix).toUtf8().size() > NAME_BYTES)
+        stem.chop(stem.size() > 1 && stem.back().isLowSurrogate() ? 2 : 1);
+    return stem + suffix;
+}
+
+/// "a@b.png", else "a@b (2).png", "a@b (3).png" and so on: never one that anything in the folder has.
 QString free_name(Folder folder, const QString& name) {
     const qsizetype dot = name.lastIndexOf('.');
     const QString stem = dot > 0 ? name.left(dot) : name, extension = dot > 0 ? name.mid(dot) : QString();
-    QString candidate = name;
-    for (int number = 2; Files::files->exists(folder, candidate); ++number)
-        candidate = QString("%1 (%2)%3").arg(stem).arg(number).arg(extension);
+    QString candidate = fitted(stem, extension);
+    for (int number = 2; Files::files->taken(folder, candidate); ++number)
+        candidate = fitted(stem, QString(" (%1)%2").arg(number).arg(extension));
     return candidate;
 }
 
@@ -70,8 +80,10 @@ QByteArray file_list(const QStringList& names) {
 } // namespace
 
 struct Stand_In_Web::Answer {
-    std::optional<QByteArray> body; ///< none for a transport failure
-    bool oversized = false;         ///< longer than the request takes: nothing was read
+    std::optional<QByteArray> body = {}; ///< none for a transport failure
+    bool oversized = false;              ///< longer than the request takes: nothing was read
+    QString not_stored = {};             ///< why an upload could not be kept
+    QUrl reveal = {};                    ///< shown once the reply has been heard
 };
 
 Stand_In_Web::Stand_In_Web(Open_Url reveal, QUrl store) : reveal_(std::move(reveal)), store_(std::move(store)) {}
@@ -81,7 +93,12 @@ void Stand_In_Web::send(const Web_Request& request, Web_Reply reply) {
         if (alive.expired())
             return;
         const Answer outcome = answer(request);
-        if (outcome.oversized || (outcome.body && outcome.body->size() > request.max_reply_bytes)) {
+        if (!outcome.not_stored.isEmpty()) {
+            if (reply.not_stored)
+                reply.not_stored(outcome.not_stored);
+            else if (reply.transport_failure)
+                reply.transport_failure();
+        } else if (outcome.oversized || (outcome.body && outcome.body->size() > request.max_reply_bytes)) {
             if (reply.when_oversized())
                 reply.when_oversized()();
         } else if (outcome.body && reply.completed) {
@@ -89,6 +106,9 @@ void Stand_In_Web::send(const Web_Request& request, Web_Reply reply) {
         } else if (!outcome.body && reply.transport_failure) {
             reply.transport_failure();
         }
+        // After the reply, so that what it tells the user does not cover a folder that could not be shown.
+        if (!alive.expired() && !outcome.reveal.isEmpty())
+            open(reveal_, outcome.reveal);
     });
 }
 
@@ -132,10 +152,9 @@ Stand_In_Web::Answer Stand_In_Web::store_upload(const Web_Request& request) {
     bytes.chop(2);
 
     const QString name = free_name(Folder::exports, one_file_name(QString::fromUtf8(fields->at("Filename"))));
-    if (!Files::files->write(Folder::exports, name, bytes))
-        return {};
-    reveal_(QUrl::fromLocalFile(Files::files->folder_path(Folder::exports)));
-    return {name.toUtf8()};
+    if (const QString reason = Files::files->write_new(Folder::exports, name, bytes); !reason.isEmpty())
+        return {.not_stored = reason};
+    return {.body = name.toUtf8(), .reveal = QUrl::fromLocalFile(Files::files->folder_path(Folder::exports))};
 }
 
 void Stand_In_Web::open_page(const QString& path) {
@@ -145,10 +164,10 @@ void Stand_In_Web::open_page(const QString& path) {
     QFile page(":/assets/instructions.html");
     if (!page.open(QIODevice::ReadOnly) || !Files::files->write(Folder::storage, "instructions.html", page.readAll()))
         return;
-    reveal_(QUrl::fromLocalFile(Files::files->folder_path(Folder::storage) + "/instructions.html"));
+    open(reveal_, QUrl::fromLocalFile(Files::files->folder_path(Folder::storage) + "/instructions.html"));
 }
 
 void Stand_In_Web::open_store_page() {
     if (!store_.isEmpty())
-        reveal_(store_);
+        open(reveal_, store_);
 }

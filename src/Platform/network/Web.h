@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Platform/Handle.h"
+#include "Platform/Signal.h"
 
 #include <QByteArray>
 #include <QList>
@@ -39,6 +40,8 @@ struct Web_Reply {
     std::function<void()> transport_failure; ///< no connection, a time-out, an error status
     std::function<void()> security_refusal;  ///< the secure connection could not be trusted
     std::function<void()> oversized;         ///< longer than `max_reply_bytes`; a transport failure where missing
+    /// The stand-in could not keep an upload on this machine, for the reason given; a transport failure where missing.
+    std::function<void(const QString& reason)> not_stored = {};
 
     /// What an oversized reply is told.
     const std::function<void()>& when_oversized() const { return oversized ? oversized : transport_failure; }
@@ -48,8 +51,8 @@ class Web {
 public:
     static inline Web* web = nullptr;
 
-    /// Opens an address in the browser or the file manager, or pretends to, in a test.
-    using Open_Url = std::function<void(const QUrl& url)>;
+    /// Opens an address in the browser or the file manager, or pretends to, in a test. False when no program took it.
+    using Open_Url = std::function<bool(const QUrl& url)>;
 
     /// The addresses that the build was given; each is empty or an https address.
     static QUrl built_server_address();
@@ -69,6 +72,16 @@ public:
     virtual void open_store_page() = 0;
     /// Forgets every reply still under way, unheard: the run that asked for them is ending.
     virtual void drop_replies() = 0;
+
+    /// A page or folder that no program on the desktop would open.
+    Signal<const QUrl&> open_failed;
+
+protected:
+    /// Opens the address, and tells of it when nothing could.
+    void open(const Open_Url& open_url, const QUrl& url) {
+        if (!open_url(url))
+            open_failed.emit(url);
+    }
 
 private:
     Handle<Web> handle_{web, this};
