@@ -15,11 +15,26 @@ namespace {
 
 enum class Notes { all, stored_only };
 
-QString text_of(const Drawing& drawing, Notes notes) {
-    QString text = drawing.get_json_object();
+/// A drawing's file, and what its reader will count in it.
+struct File_Text {
+    QByteArray bytes;
+    Cost cost;
+
+    void add(const QString& record, qsizetype icon_pixels = 0) {
+        const QByteArray text = record.toUtf8();
+        cost += cost_of_json(text, File_Limits::RECORD_DEPTH).value_or(Cost{.values = 1, .bytes = text.size()});
+        cost.records += 1;
+        cost.icon_pixels += icon_pixels;
+        bytes += text;
+    }
+};
+
+File_Text text_of(const Drawing& drawing, Notes notes) {
+    File_Text text;
+    text.add(drawing.get_json_object());
     for (const Line* line : drawing.lines)
         if (notes == Notes::all || !line->has_unsaved_media())
-            text += line->get_json_object();
+            text.add(line->get_json_object(), line->icon_pixels());
     return text;
 }
 
@@ -38,7 +53,13 @@ bool write_file(Drawing& drawing, Notes notes) {
         app().note.emit("A photo or recording could not be stored, so nothing was saved as\n" + drawing.name);
         return false;
     }
-    const QByteArray bytes = text_of(drawing, notes).toUtf8();
+    const auto [bytes, cost] = text_of(drawing, notes);
+    // Edits that would make it so are refused; this keeps any that slipped through from a file that cannot open.
+    if (!File_Limits::within(cost)) {
+        drawing.saved = false;
+        app().note.emit("The drawing is too large to open again, so nothing was saved as\n" + drawing.name);
+        return false;
+    }
     if (!Files::files->write(Folder::documents, drawing.name, bytes)) {
         drawing.saved = false;
         app().note.emit("The drawing could not be saved as\n" + drawing.name);
@@ -82,6 +103,8 @@ bool open(const QString& name, const QByteArray& text, Source source) {
         app().note.emit("The drawing is too large to open:\n" + name);
         return false;
     }
+    if (open_drawings().refuse_beyond_total(records.cost, name))
+        return false;
     Drawing& drawing = *open_drawings().new_drawing();
     drawing.name = name;
     const Reading reading = make_drawing(drawing, records);
@@ -108,7 +131,7 @@ Line* copy_element(const QJsonObject& record, QPoint step) {
 } // namespace
 
 QString drawing_text(const Drawing& drawing) {
-    return text_of(drawing, Notes::all);
+    return QString::fromUtf8(text_of(drawing, Notes::all).bytes);
 }
 
 bool write_drawing(Drawing& drawing) {
@@ -156,11 +179,13 @@ bool clone_drawing(Drawing& source) {
         app().note.emit("A photo or recording could not be stored, so the drawing was not copied.");
         return false;
     }
-    const Sound_Records records = read_records(drawing_text(source).toUtf8());
+    const Sound_Records records = read_records(text_of(source, Notes::all).bytes);
     if (records.too_large) {
         app().note.emit("The drawing is too large to copy.");
         return false;
     }
+    if (open_drawings().refuse_beyond_total(records.cost, "a copy of\n" + source.name))
+        return false;
     Drawing* copy = open_drawings().new_drawing();
     if (!copy)
         return false;
@@ -181,6 +206,8 @@ bool clone_current_element(int offset) {
         app().note.emit("The note's media could not be stored, so it was not copied.");
         return false;
     }
+    if (open_drawings().refuse_growth(*Drawing::current_drawing, source->file_cost()))
+        return false;
     const int step = cut(offset * app().root.scale_x());
     return copy_element(source->record(), {step, step});
 }

@@ -49,8 +49,10 @@ std::optional<Symbol_Prototype> Symbol_Prototype::capture(Drawing& drawing) {
     // The element passes through the drawing only to give its record.
     auto& symbol = drawing.add<Custom_Symbol>({0, 0}, {1, 0});
     symbol.custom_symbol_init(prototype.path);
-    prototype.record_ = symbol.record();
+    prototype.set_record(symbol.record());
     symbol.delete_element();
+    if (prototype.beyond_total("a new custom symbol"))
+        return {};
     return prototype;
 }
 
@@ -74,7 +76,9 @@ std::optional<Symbol_Prototype> Symbol_Prototype::load(const QString& file_name)
     prototype.name = record["symbol_desc"].toString();
     prototype.file_name = file_name;
     prototype.path = path_of(record);
-    prototype.record_ = record;
+    prototype.set_record(record);
+    if (prototype.beyond_total(file_name))
+        return {};
     return prototype;
 }
 
@@ -83,6 +87,19 @@ QStringList Symbol_Prototype::file_names() {
     names.removeIf([](const QString& name) { return name.indexOf("velsym", 1) < 0; });
     names.sort(Qt::CaseInsensitive);
     return names;
+}
+
+void Symbol_Prototype::set_record(QJsonObject record) {
+    record_ = std::move(record);
+    const QByteArray text = record_text(named_record()).toUtf8();
+    cost_ = cost_of_json(text, File_Limits::RECORD_DEPTH).value_or(Cost{.values = 1, .bytes = text.size()});
+    cost_.records = 1;
+    held_ = Held_Share(cost_);
+}
+
+bool Symbol_Prototype::beyond_total(const QString& what) const {
+    // Counted already, as one of the palette's.
+    return open_drawings().refuse_beyond_total(Cost{}, what);
 }
 
 QJsonObject Symbol_Prototype::named_record() const {
@@ -94,6 +111,7 @@ QJsonObject Symbol_Prototype::named_record() const {
 
 bool Symbol_Prototype::save_as(const QString& new_name) {
     name = new_name;
+    set_record(record_);
     if (!Files::files->write(Folder::documents, name + EXTENSION, record_text(named_record()).toUtf8()))
         return false;
     file_name = name + EXTENSION;
@@ -105,6 +123,8 @@ bool Symbol_Prototype::delete_file() const {
 }
 
 void Symbol_Prototype::place(QPointF centre) const {
+    if (open_drawings().refuse_growth(*Drawing::current_drawing, cost_))
+        return;
     if (Line* copy = clone_element(named_record()))
         copy->set_position(centre - Draw_Path::draw(path).boundingRect().center() * copy->scale_x());
 }

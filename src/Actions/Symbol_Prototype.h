@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Data/Draw_Path.h"
+#include "Data/Open_Drawings.h"
 
 #include <QJsonObject>
 
@@ -24,8 +25,11 @@ public:
     bool save_as(const QString& new_name);
     /// Answers whether the file is gone.
     bool delete_file() const;
-    /// Puts a copy into the current drawing, centred on a point of it.
+    /// Puts a copy into the current drawing, centred on a point of it, unless that would make the drawing too
+    /// large; then it says so.
     void place(QPointF centre) const;
+    /// What a placed copy adds to a drawing's file.
+    const Cost& cost() const { return cost_; }
 
     QString name;
     QString file_name; ///< empty until it was written
@@ -34,5 +38,12 @@ public:
 private:
     QJsonObject named_record() const;
 
+    /// Sets the record, and counts what it costs into what the palette holds.
+    void set_record(QJsonObject record);
+    /// When the palette cannot hold it beside all that is open, says so and answers true.
+    bool beyond_total(const QString& what) const;
+
     QJsonObject record_;
+    Cost cost_;
+    Held_Share held_;
 };

@@ -17,6 +17,23 @@ Element& Drawing::own(std::unique_ptr<Element> element) {
     return *owned_.emplace_back(std::move(element));
 }
 
+Cost Drawing::file_cost() const {
+    const QByteArray header = get_json_object().toUtf8();
+    Cost cost = cost_of_json(header, File_Limits::RECORD_DEPTH).value_or(Cost{});
+    cost.records = 1;
+    for (const Line* line : lines)
+        cost += line->file_cost();
+    return cost;
+}
+
+Cost Drawing::held_cost() const {
+    Cost cost = file_cost();
+    for (const auto& element : owned_)
+        if (const auto* line = dynamic_cast<const Line*>(element.get()); line && line->s && line->is_deleted())
+            cost += line->file_cost();
+    return cost;
+}
+
 Line* Drawing::check_for_duplicate_lines(QPoint s, QPoint e) const {
     const auto found = std::ranges::find_if(lines, [&](const Line* line) {
         const QPointF from = line->s->position(), to = line->e->position();

@@ -51,6 +51,10 @@ public:
 
     /// The header record of the drawing file.
     QString get_json_object() const;
+    /// What its file would ask of the reader: the header and every live element.
+    Cost file_cost() const;
+    /// What it holds: the header and every element ever made in it, deleted ones too.
+    Cost held_cost() const;
 
     QString name; ///< of its file, with the extension
     int SCALE = 1;
@@ -60,6 +64,8 @@ public:
     /// Of the file that the drawing was last opened from in full or saved to: the one file it may replace unasked.
     QByteArray file_digest;
     qint64 file_size = -1; ///< of that file, in bytes
+    /// What its file asked after the last edit that was let stand; an edit that asks no more always may.
+    Cost fitting_cost;
 
     // Bottom to top.
     Node line_layer, wall_fill_layer, point_layer, symbol_layer, temp_line_layer, dimension_layer;

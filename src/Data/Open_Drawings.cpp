@@ -24,8 +24,54 @@ bool Open_Drawings::refuse_when_full() const {
     return full();
 }
 
+namespace {
+
+const QString CLOSE_FIRST = "Close a drawing first.";
+
+/// Whether any part of the cost is larger than before.
+bool grew(const Cost& now, const Cost& before) {
+    return now.records > before.records || now.values > before.values || now.bytes > before.bytes ||
+           now.icon_pixels > before.icon_pixels;
+}
+
+} // namespace
+
+Cost Open_Drawings::held_cost() const {
+    Cost cost = palette_held;
+    for (const auto& drawing : drawings_)
+        cost += drawing->held_cost();
+    return cost;
+}
+
+bool Open_Drawings::refuse_beyond_total(const Cost& more, const QString& what) const {
+    if (File_Limits::within(held_cost() + more, File_Limits::FILES_HELD))
+        return false;
+    app().note.emit("Too much is open at once to open\n" + what + "\n" + CLOSE_FIRST);
+    return true;
+}
+
+bool Open_Drawings::refuse_growth(const Drawing& drawing, const Cost& more) const {
+    if (!File_Limits::within(drawing.file_cost() + more)) {
+        app().note.emit("That would make the drawing too large to open again,\nso it was not done.");
+        return true;
+    }
+    if (!File_Limits::within(held_cost() + more, File_Limits::FILES_HELD)) {
+        app().note.emit("Too much is open at once for that.\n" + CLOSE_FIRST);
+        return true;
+    }
+    return false;
+}
+
+bool Open_Drawings::edit_fits(Drawing& drawing) const {
+    const Cost now = drawing.file_cost();
+    if (grew(now, drawing.fitting_cost) && refuse_growth(drawing, {}))
+        return false;
+    drawing.fitting_cost = now;
+    return true;
+}
+
 Drawing* Open_Drawings::new_drawing() {
-    if (refuse_when_full())
+    if (refuse_when_full() || refuse_beyond_total({.records = 1}, "a new drawing"))
         return nullptr;
     return &open_at(drawings_.size(), next_default_name());
 }
@@ -57,6 +103,7 @@ void Open_Drawings::clear_drawing(Drawing& drawing) {
 
 Drawing& Open_Drawings::open_at(std::size_t index, QString name) {
     Drawing& drawing = **drawings_.insert(drawings_.begin() + index, std::make_unique<Drawing>(std::move(name)));
+    drawing.undo.fits = [this, &drawing] { return edit_fits(drawing); };
     drawing.set_position(prefs().screen_centre());
     opened.emit(drawing);
     select(drawing);
@@ -72,4 +119,14 @@ void Open_Drawings::close(Drawing& drawing) {
         closed_.clear();
         on_event_end_.disconnect();
     });
+}
+
+Held_Share::Held_Share(const Cost& cost) : cost_(cost) {
+    if (Open_Drawings::open_drawings)
+        open_drawings().palette_held += cost_;
+}
+
+Held_Share::~Held_Share() {
+    if (Open_Drawings::open_drawings)
+        open_drawings().palette_held -= cost_;
 }

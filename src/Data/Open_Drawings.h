@@ -19,7 +19,16 @@ public:
     /// "Drawing_1.velbrim" and so on; never the same twice in a run.
     QString next_default_name();
 
-    /// Opens an empty drawing as the current one. With too many open it says so, and answers null.
+    /// What the open drawings and the palette's custom symbols hold together.
+    Cost held_cost() const;
+    /// When `more` cannot be held beside all that is, says so in the message box, naming `what`, and answers true.
+    bool refuse_beyond_total(const Cost& more, const QString& what) const;
+    /// When adding `more` to the drawing would take its file, or all that is held, beyond the limits, says so in
+    /// the message box and answers true.
+    bool refuse_growth(const Drawing& drawing, const Cost& more) const;
+
+    /// Opens an empty drawing as the current one. With too many open, or too much held, it says so, and answers
+    /// null.
     Drawing* new_drawing();
     void select(Drawing& drawing);
     /// Closes without asking, unless it is the only one. The drawing is destroyed after the event.
@@ -41,9 +50,13 @@ public:
     int line_count = 0;
     int dimension_line_count = 1;
     int point_count = 0;
+    /// Of the custom symbols that the palette holds; see `Held_Share`.
+    Cost palette_held;
 
 private:
     Drawing& open_at(std::size_t index, QString name);
+    /// For the drawing's undo stream: whether an edit just done or replayed may stand.
+    bool edit_fits(Drawing& drawing) const;
     void close(Drawing& drawing);
 
     Handle<Open_Drawings> handle_{open_drawings, this};
@@ -51,6 +64,23 @@ private:
     std::vector<std::unique_ptr<Drawing>> closed_; ///< until the event that closed them ends
     Connection on_event_end_;
     int drawing_count_ = 0;
+};
+
+/// Counts a cost into `Open_Drawings::palette_held` for as long as it lives, so that what the palette holds is the
+/// sum of its symbols however they are copied.
+class Held_Share {
+public:
+    Held_Share() = default;
+    explicit Held_Share(const Cost& cost);
+    Held_Share(const Held_Share& other) : Held_Share(other.cost_) {}
+    Held_Share& operator=(Held_Share other) {
+        std::swap(cost_, other.cost_);
+        return *this;
+    }
+    ~Held_Share();
+
+private:
+    Cost cost_;
 };
 
 inline Open_Drawings& open_drawings() {

@@ -1,6 +1,10 @@
 #include "Data/Undo.h"
 
 void Undo::add(std::unique_ptr<Command> command) {
+    if (!fits()) {
+        command->undo();
+        return;
+    }
     stream_.resize(count_++);
     stream_.push_back(std::move(command));
     changed.emit();
@@ -10,6 +14,10 @@ bool Undo::undo() {
     if (count_ == 0)
         return false;
     stream_[--count_]->undo();
+    if (!fits()) {
+        stream_[count_++]->redo();
+        return true;
+    }
     changed.emit();
     return true;
 }
@@ -18,6 +26,10 @@ bool Undo::redo() {
     if (count_ == stream_.size())
         return false;
     stream_[count_++]->redo();
+    if (!fits()) {
+        stream_[--count_]->undo();
+        return true;
+    }
     changed.emit();
     return true;
 }

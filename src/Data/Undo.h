@@ -4,6 +4,8 @@
 
 #include "Platform/Signal.h"
 
+#include <functional>
+
 class Undo {
 public:
     enum Kind {
@@ -55,6 +57,9 @@ public:
     std::vector<Kind> kinds() const;
 
     Signal<> changed; ///< a record was added or replayed
+    /// Asked once an edit or a replay is done. False takes it back at once, so that nothing changed, and keeps the
+    /// stream as it was; whoever answers says why.
+    std::function<bool()> fits = [] { return true; };
 
 private:
     struct Command {

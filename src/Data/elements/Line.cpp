@@ -22,7 +22,9 @@ void write_end(QJsonObject& record, const QString& prefix, const A_Point& point)
 
 } // namespace
 
-Line::Line(Drawing& drawing) : Element(drawing) {}
+Line::Line(Drawing& drawing) : Element(drawing) {
+    line_adjusted.listen([this] { file_cost_.reset(); });
+}
 
 void Line::init(QPoint start, QPoint end) {
     enter_drawing(document.line_layer, start, end);
@@ -144,6 +146,7 @@ void Line::unlock() {
 
 void Line::set_locked(bool locked) {
     is_locked = locked;
+    file_cost_.reset();
     line_color = locked ? Prefs::LINE_COLOR_LOCKED : prefs().LINE_COLOR_UNLOCKED;
     document.saved = false;
     paint();
@@ -254,4 +257,15 @@ QJsonObject Line::record() const {
 
 QString Line::get_json_object() const {
     return record_text(record());
+}
+
+const Cost& Line::file_cost() const {
+    if (!file_cost_) {
+        // A record that the reader would take as damaged is not saved whole either; it still costs its text.
+        const QByteArray text = get_json_object().toUtf8();
+        file_cost_ = cost_of_json(text, File_Limits::RECORD_DEPTH).value_or(Cost{.values = 1, .bytes = text.size()});
+        file_cost_->records = 1;
+        file_cost_->icon_pixels = icon_pixels();
+    }
+    return *file_cost_;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Data/A_Point.h"
+#include "Data/File_Limits.h"
 #include "Data/Length_Label.h"
 #include "Data/M_Point.h"
 
@@ -49,6 +50,10 @@ public:
 
     virtual QJsonObject record() const;
     QString get_json_object() const;
+    /// What the record asks of a file, as its reader counts it. Worked out again after the element was drawn.
+    const Cost& file_cost() const;
+    /// Of the icon that the record carries.
+    virtual qsizetype icon_pixels() const { return 0; }
     /// Whether writing the record must first store a picture or a recording.
     virtual bool has_unsaved_media() const { return false; }
     /// Stores that picture or recording, where there is one to store. False if it could not be written.
@@ -108,6 +113,7 @@ protected:
     /// A guide line that reaches ten lengths beyond each end of `segment`.
     static void draw_guide_along(Graphics& guides, QLineF segment);
     virtual double label_length() const { return length; }
+
     /// Where the label's top stands across the element; `upright` is the unturned label of a leftward element.
     virtual double label_top(double height, bool upright) const;
 
@@ -141,4 +147,5 @@ private:
     std::size_t index_ = 0;                      ///< the place in the drawing's list at the last delete
     Parted parted_;                              ///< by the last delete
     std::unique_ptr<Length_Label> length_label_; ///< only while it shows
+    mutable std::optional<Cost> file_cost_;      ///< until the element is drawn again
 };

@@ -19,6 +19,7 @@ public:
     void paint() override;
     void redraw_hit_area() override;
     void show_icon(bool shown) { icon.set_visible(shown); }
+    qsizetype icon_pixels() const override { return qsizetype(icon_bm.width()) * icon_bm.height(); }
 
     QJsonObject record() const override;
     bool has_unsaved_media() const override { return !from_file && photo_file_name.isNull(); }
