@@ -4,6 +4,10 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 Files::Locations Files::Locations::standard() {
     return {.documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Velbrim",
             .storage = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/velbrim",
@@ -12,22 +16,53 @@ Files::Locations Files::Locations::standard() {
 
 bool Files::is_file_name(const QString& name) {
     const auto forbidden = [](QChar c) { return c == '/' || c == '\\' || c.category() == QChar::Other_Control; };
-    return !name.isEmpty() && name != "." && name != ".." && std::ranges::none_of(name, forbidden);
+    return !name.isEmpty() && name != "." && name != ".." && std::ranges::none_of(name, forbidden) &&
+           !is_too_long(name);
 }
 
+namespace {
+
+/// Through links. Anything but a regular file (a device, a pipe, a socket, a folder) counts as none.
+std::optional<struct stat> regular_file(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return {};
+    return status;
+}
+
+} // namespace
+
 bool Files::exists(Folder folder, const QString& name) const {
-    return is_file_name(name) && QFileInfo(path(folder) + '/' + name).isFile();
+    return is_file_name(name) && regular_file(path(folder) + '/' + name);
+}
+
+bool Files::taken(Folder folder, const QString& name) const {
+    struct stat status {};
+    return is_file_name(name) && ::lstat(QFile::encodeName(path(folder) + '/' + name).constData(), &status) == 0;
 }
 
 qint64 Files::size(Folder folder, const QString& name) const {
-    return exists(folder, name) ? QFileInfo(path(folder) + '/' + name).size() : 0;
+    const auto status = is_file_name(name) ? regular_file(path(folder) + '/' + name) : std::nullopt;
+    return status ? status->st_size : 0;
 }
 
 std::optional<QByteArray> Files::read(Folder folder, const QString& name, qint64 max_bytes) const {
-    QFile file(path(folder) + '/' + name);
-    if (!exists(folder, name) || !file.open(QIODevice::ReadOnly))
+    if (!is_file_name(name))
         return {};
-    const QByteArray bytes = file.size() > max_bytes ? file.read(max_bytes) : file.readAll();
+    // Without waiting: opening a pipe would otherwise block until something writes into it. What was opened is
+    // checked, not the name, which may have been replaced meanwhile.
+    const int handle =
+        ::open(QFile::encodeName(path(folder) + '/' + name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (handle < 0)
+        return {};
+    QFile file;
+    struct stat status {};
+    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        return {};
+    }
+    const QByteArray bytes = status.st_size > max_bytes ? file.read(max_bytes) : file.readAll();
     return file.error() == QFile::NoError ? std::optional(bytes) : std::nullopt;
 }
 
@@ -40,7 +75,9 @@ bool Files::write(Folder folder, const QString& name, const QByteArray& bytes) {
 }
 
 QStringList Files::list(Folder folder) const {
-    return QDir(path(folder)).entryList(QDir::Files | QDir::Hidden);
+    QStringList names = QDir(path(folder)).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    names.removeIf([&](const QString& name) { return !regular_file(path(folder) + '/' + name); });
+    return names;
 }
 
 bool Files::remove(Folder folder, const QString& name) {
