@@ -70,7 +70,8 @@ void Load_File_Prefs::refresh() {
 
 void Load_File_Prefs::refresh_remote() {
     server_.get_files([this, listing = ++listing_](const QStringList& names) {
-        if (listing != listing_)
+        // Dropped, too, once the screen has closed: the list would only hold the names until it opens again.
+        if (listing != listing_ || !filename_container.on_stage())
             return;
         rows_are_local_ = false;
         filename_container.list(names);
