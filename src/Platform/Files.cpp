@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -74,9 +75,22 @@ bool Files::write(Folder folder, const QString& name, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit();
 }
 
+// The folder's own entries say which are regular files, so only links, and entries of a kind not told, take a look
+// of their own: a folder of many thousand files is listed in a fraction of the time that Qt's listing takes.
 QStringList Files::list(Folder folder) const {
-    QStringList names = QDir(path(folder)).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    names.removeIf([&](const QString& name) { return !regular_file(path(folder) + '/' + name); });
+    QStringList names;
+    DIR* const entries = ::opendir(QFile::encodeName(path(folder)).constData());
+    if (!entries)
+        return names;
+    while (const dirent* entry = ::readdir(entries)) {
+        const bool maybe = entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN;
+        struct stat status {};
+        if (entry->d_type == DT_REG ||
+            (maybe && ::fstatat(::dirfd(entries), entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode)))
+            names << QFile::decodeName(entry->d_name);
+    }
+    ::closedir(entries);
+    names.sort(Qt::CaseInsensitive);
     return names;
 }
 
