@@ -24,6 +24,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <sys/stat.h>
+
 namespace {
 
 using testing::Contains;
@@ -219,6 +221,21 @@ TEST_F(Drawing_Files, AFileBeyondItsLimitsOpensNothingAndSaysSo) {
     EXPECT_EQ(notes.back(), "The symbol file is too large to open:\nlong.velsym");
 }
 
+TEST_F(Drawing_Files, AnythingButARegularFileUnderTheNameIsNotOpenedAndSaysSo) {
+    const QString folder = locations().documents;
+    ASSERT_TRUE(QDir().mkpath(folder + "/folder.velbrim"));
+    ASSERT_TRUE(QFile::link("/dev/zero", folder + "/zero.velbrim"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + "/pipe.velbrim").constData(), 0600), 0);
+    Drawing* const before = &plan();
+    for (const char* name : {"zero.velbrim", "pipe.velbrim", "folder.velbrim"})
+        EXPECT_FALSE(load_drawing(name)) << name;
+    EXPECT_THAT(notes,
+                ElementsAre("The file could not be read:\nzero.velbrim", "The file could not be read:\npipe.velbrim",
+                            "The file could not be read:\nfolder.velbrim"));
+    EXPECT_EQ(&plan(), before);
+    EXPECT_EQ(open_drawings().drawings().size(), 1);
+}
+
 TEST_F(Drawing_Files, QuickSaveReplacesOnlyTheDrawingsOwnFile) {
     put("Drawing_1.velbrim", A_LINE);
     put("Drawing_2.velbrim", A_LINE);
@@ -248,6 +265,38 @@ TEST_F(Drawing_Files, ASaveThatFailsOrIsRefusedSaysSoAndLeavesTheDrawingUnsaved)
                                    "The drawing could not be saved as\nfolder.velbrim"));
     EXPECT_FALSE(plan().saved);
     EXPECT_THAT(sounds, Not(Contains(Sounds::save)));
+}
+
+TEST_F(Drawing_Files, ANameTooLongForTheDiskIsRefusedAndShownCutInTheMiddle) {
+    const struct {
+        QString typed;
+        bool saved;
+    } names[] = {{QString(247, 'x'), true}, // 255 bytes with the extension
+                 {QString(248, 'x'), false},
+                 {QString(123, u'ü'), true}, // two bytes each
+                 {QString(124, u'ü'), false}};
+    for (const auto& [typed, saved] : names) {
+        notes.clear();
+        drawing_questions().save_drawing(plan());
+        Filename_Input_Panel::filename_input_panel->input.set_text(typed);
+        tap(Filename_Input_Panel::filename_input_panel->ok_button);
+        EXPECT_EQ(Files::files->exists(Folder::documents, typed + ".velbrim"), saved) << typed.size();
+        if (!saved) {
+            EXPECT_THAT(notes, ElementsAre("Nothing was saved. This file name is too long:\n" + typed + ".velbrim"));
+        }
+    }
+    EXPECT_THAT(Files::files->list(Folder::documents),
+                ElementsAre(QString(247, 'x') + ".velbrim", QString(123, u'ü') + ".velbrim"));
+
+    const Text_Field& label = Note_Panel::note_panel->label;
+    EXPECT_EQ(label.scale_x(), 1) << "the text keeps its size";
+    EXPECT_LE(label.width(), Note_Panel::note_panel->bounds().width() - 20);
+    const QStringList lines = label.text().split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], "Nothing was saved. This file name is too long:");
+    EXPECT_TRUE(lines[1].startsWith(u"üüü") && lines[1].endsWith(u"üü.velbrim") &&
+                (lines[1].contains(u'…') || lines[1].contains("...")))
+        << lines[1].toStdString();
 }
 
 TEST_F(Drawing_Files, UnsavedWorkIsNotClosedWithoutAQuestion) {

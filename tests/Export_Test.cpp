@@ -9,6 +9,7 @@
 #include "support/Running_App.h"
 
 #include <QDir>
+#include <ranges>
 
 namespace {
 
@@ -42,9 +43,11 @@ protected:
         email_box().input.set_text(address);
         tap(email_box().ok_button);
     }
+    /// Until the clock's next tick, which the work waits for.
     void export_as(const QString& format_radio, const QString& address = "ann@example.com") {
         press_export(format_radio);
         send_to(address);
+        wait(1ms);
     }
 
     std::vector<Scripted_Web::Call*> uploads() { return web.to(URLRequestWrapper::UPLOAD_PATH); }
@@ -139,10 +142,34 @@ TEST_F(Export, EachFormatIsSavedFirstAndReportsEachOutcome) {
     }
 }
 
+TEST_F(Export, TheNoticeIsPaintedBeforeTheWorkBegins) {
+    for (const char* radio : {"Image File", "PDF", "DXF"}) {
+        restart();
+        QImage painted;
+        const Connection paint = stage().show_wanted.connect([&] { painted = stage().snapshot(); });
+        press_export(radio);
+        send_to("ann@example.com");
+        EXPECT_FALSE(plan().saved) << radio << ": not even saved yet";
+        EXPECT_THAT(uploads(), IsEmpty()) << radio;
+        const Text_Node* notice = find_text("Exporting...");
+        ASSERT_TRUE(notice && !painted.isNull()) << radio;
+        const QRect area =
+            QRectF(notice->to_stage({0, 0}), notice->to_stage({notice->width(), notice->height()})).toAlignedRect();
+        const QImage text = painted.copy(area);
+        EXPECT_TRUE(std::ranges::any_of(std::views::iota(0, text.width() * text.height()),
+                                        [&](int i) {
+                                            return at(text, {i % text.width(), i / text.width()}) == 0xFFFFFFu;
+                                        }))
+            << radio << ": the white letters are in the picture painted";
+        wait(1ms);
+        EXPECT_EQ(uploads().size(), 1u) << radio;
+    }
+}
+
 TEST_F(Export, DrawingThatCannotBeSavedIsNotSent) {
     ASSERT_TRUE(QDir().mkpath(locations().documents + '/' + plan().name)) << "a folder where the file should go";
     export_as("PDF");
-    EXPECT_THAT(notes, ElementsAre("The drawing could not be saved as\n" + plan().name));
+    EXPECT_THAT(notes, ElementsAre("Exporting...", "The drawing could not be saved as\n" + plan().name));
     EXPECT_FALSE(plan().saved);
     EXPECT_THAT(web.calls, IsEmpty());
 }

@@ -120,6 +120,7 @@ protected:
         tap_text("EXPORT");
         Email_Input_Panel::email_input_panel->input.set_text("ann@example.com");
         tap(Email_Input_Panel::email_input_panel->ok_button);
+        wait(1ms); // the export's work waits for the clock's next tick
         tap_text("DONE");
         const QByteArray& body = web.to(URLRequestWrapper::UPLOAD_PATH).back()->request.body;
         const QByteArray start = "Content-Type: application/octet-stream\r\n\r\n";

@@ -286,6 +286,52 @@ TEST_F(Remote_Files, ARowActsOnlyOnTheListItCameFrom) {
     EXPECT_EQ(open_drawings().drawings().size(), 1);
 }
 
+TEST_F(Remote_Files, ALongListMakesRowsOnlyForWhatIsInView) {
+    const int count = 100'000;
+    const auto name = [](int index) { return QString("plan %1.velbrim").arg(index, 6, 10, QChar('0')); };
+    QStringList names;
+    for (int index = 0; index < count; ++index)
+        names << '"' + name(index) + '"';
+    show_remote(R"({"FILES": [)" + names.join(',').toUtf8() + "]}");
+    Node& shelf = Load_File_Prefs::load_file_prefs->filename_container.thumbnail_shelf;
+    const auto shown_from = [&](int first, int last) {
+        const QStringList shown = rows();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_LE(shown.size(), 15) << "a screenful and a few more";
+        EXPECT_LE(shown.front(), name(first));
+        EXPECT_GE(shown.back(), name(last));
+        EXPECT_TRUE(std::ranges::is_sorted(shown)) << "in the order of the list";
+    };
+    shown_from(0, 9);
+
+    drag({500, 450}, {500, 50}); // eight rows up
+    shown_from(8, 17);
+    tap_text(name(12));
+    EXPECT_EQ(selected(), name(12));
+    shelf.set_position({0, -50.0 * 60'000});
+    wait(0ms);
+    shown_from(60'000, 60'009);
+    EXPECT_EQ(selected(), name(12)) << "out of view, still selected";
+    shelf.set_position({0, -50.0 * 4});
+    wait(0ms);
+    const auto face = [&](int index) { return pixel(find_text(name(index))->parent()->to_stage({930, 25})); };
+    EXPECT_NE(face(12), face(13)) << "back in view, drawn selected";
+    EXPECT_EQ(face(11), face(13));
+
+    shelf.set_position({0, -50.0 * 60'000});
+    wait(0ms);
+    drag({500, 50}, {500, 450});
+    EXPECT_EQ(shelf.y(), -50.0 * 59'992);
+    shown_from(59'992, 60'001);
+    drag({500, 450}, {500, -10'000'000});
+    EXPECT_EQ(shelf.y(), -(50.0 * count - 485)) << "dragged as far as the end, and no further";
+    shown_from(count - 10, count - 1);
+
+    tap_text("CANCEL");
+    EXPECT_THAT(rows(), IsEmpty()) << "the list lets its names go when it leaves the screen";
+    EXPECT_EQ(selected(), "");
+}
+
 TEST_F(Remote_Files, LoadOpensTheNameAskedFor) {
     show_remote(R"({"FILES": ["a.velbrim", "b.velbrim", "../escape.velbrim"]})");
     tap_text("a.velbrim");

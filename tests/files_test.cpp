@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <sys/stat.h>
+
 using Disk = Running_App;
 
 TEST_F(Disk, AWriteMakesItsFolderReplacesTheFileAndLeavesNothingElse) {
@@ -46,7 +48,7 @@ TEST_F(Disk, ANewFileTakesOnlyAFreeNameAndSaysWhyNot) {
     EXPECT_EQ(files.read(Folder::documents, "new"), "text");
     EXPECT_FALSE(QFileInfo::exists(outside)) << "nothing written through the link";
     EXPECT_FALSE(files.taken(Folder::documents, "free"));
-    EXPECT_EQ(files.write_new(Folder::documents, QString(300, 'x'), "text"), "File name too long");
+    EXPECT_EQ(files.write_new(Folder::documents, QString(300, 'x'), "text"), "Not a file name: " + QString(300, 'x'));
 }
 
 TEST_F(Disk, AReadStopsAtItsLimitAndNeverTouchesTheRestOfAFile) {
@@ -62,4 +64,25 @@ TEST_F(Disk, AReadStopsAtItsLimitAndNeverTouchesTheRestOfAFile) {
     huge.close();
     EXPECT_EQ(files.read(Folder::storage, "huge", 4), "head");
     EXPECT_FALSE(files.read(Folder::storage, "missing", 4));
+}
+
+TEST_F(Disk, OnlyRegularFilesAreListedOrReadAndAPipeIsNeverWaitedFor) {
+    Files& files = *Files::files;
+    ASSERT_TRUE(files.write(Folder::documents, "plan.velbrim", "walls"));
+    const QString folder = locations().documents;
+    ASSERT_TRUE(QFile::link(folder + "/plan.velbrim", folder + "/link.velbrim"));
+    ASSERT_TRUE(QFile::link("/dev/zero", folder + "/zero.velbrim"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + "/pipe.velbrim").constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(folder + "/folder.velbrim"));
+    ASSERT_TRUE(QFile::link(folder + "/folder.velbrim", folder + "/folder link.velbrim"));
+
+    EXPECT_THAT(files.list(Folder::documents), testing::ElementsAre("link.velbrim", "plan.velbrim"));
+    EXPECT_EQ(files.read(Folder::documents, "link.velbrim"), "walls");
+    for (const char* name : {"zero.velbrim", "pipe.velbrim", "folder.velbrim", "folder link.velbrim"}) {
+        EXPECT_FALSE(files.exists(Folder::documents, name)) << name;
+        EXPECT_TRUE(files.taken(Folder::documents, name)) << name;
+        EXPECT_EQ(files.size(Folder::documents, name), 0) << name;
+        EXPECT_FALSE(files.read(Folder::documents, name, 100)) << name;
+    }
+    EXPECT_FALSE(files.taken(Folder::documents, "missing.velbrim"));
 }

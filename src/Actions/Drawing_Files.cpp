@@ -158,7 +158,8 @@ bool load_drawing(const QString& file_name) {
     }
     if (const auto bytes = Files::files->read(Folder::documents, file_name, File_Limits::BYTES))
         return open(file_name, *bytes, Source::local_file);
-    if (Files::files->exists(Folder::documents, file_name))
+    // A device, a pipe or a folder under the name is as unreadable as a damaged disk.
+    if (Files::files->taken(Folder::documents, file_name))
         app().note.emit("The file could not be read:\n" + file_name);
     else
         open(file_name, {}, Source::elsewhere);

@@ -18,8 +18,8 @@ bool write_drawing(Drawing& drawing);
 bool quick_save(Drawing& drawing);
 
 /// Each opens a new current drawing, and answers whether it did. Too many open drawings, a file beyond the file
-/// limits and one that cannot be read each open none and say so. A file that does not exist gives an empty drawing
-/// of its name, and false.
+/// limits and one that cannot be read (anything but a regular file among them) each open none and say so. A file that
+/// does not exist gives an empty drawing of its name, and false.
 bool load_drawing(const QString& file_name);
 /// `text` as the server sent it, in UTF-8.
 bool load_remote_drawing(const QString& file_name, const QByteArray& text);

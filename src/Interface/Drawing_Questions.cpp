@@ -41,6 +41,8 @@ void Drawing_Questions::save_drawing(Drawing& drawing) {
 }
 
 void Drawing_Questions::save_as(Drawing& drawing, const QString& file_name) {
+    if (Files::is_too_long(file_name))
+        return app().note.emit("Nothing was saved. This file name is too long:\n" + file_name);
     if (!Files::is_file_name(file_name))
         return app().note.emit("Nothing was saved. This is not a valid file name:\n" + file_name);
     drawing.name = file_name;

@@ -4,6 +4,11 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 Files::Locations Files::Locations::standard() {
     return {.documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Velbrim",
             .storage = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/velbrim",
@@ -12,27 +17,53 @@ Files::Locations Files::Locations::standard() {
 
 bool Files::is_file_name(const QString& name) {
     const auto forbidden = [](QChar c) { return c == '/' || c == '\\' || c.category() == QChar::Other_Control; };
-    return !name.isEmpty() && name != "." && name != ".." && std::ranges::none_of(name, forbidden);
+    return !name.isEmpty() && name != "." && name != ".." && std::ranges::none_of(name, forbidden) &&
+           !is_too_long(name);
 }
 
+namespace {
+
+/// Through links. Anything but a regular file (a device, a pipe, a socket, a folder) counts as none.
+std::optional<struct stat> regular_file(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return {};
+    return status;
+}
+
+} // namespace
+
 bool Files::exists(Folder folder, const QString& name) const {
-    return is_file_name(name) && QFileInfo(path(folder) + '/' + name).isFile();
+    return is_file_name(name) && regular_file(path(folder) + '/' + name);
 }
 
 bool Files::taken(Folder folder, const QString& name) const {
-    const QFileInfo entry(path(folder) + '/' + name);
-    return is_file_name(name) && (entry.exists() || entry.isSymLink());
+    struct stat status {};
+    return is_file_name(name) && ::lstat(QFile::encodeName(path(folder) + '/' + name).constData(), &status) == 0;
 }
 
 qint64 Files::size(Folder folder, const QString& name) const {
-    return exists(folder, name) ? QFileInfo(path(folder) + '/' + name).size() : 0;
+    const auto status = is_file_name(name) ? regular_file(path(folder) + '/' + name) : std::nullopt;
+    return status ? status->st_size : 0;
 }
 
 std::optional<QByteArray> Files::read(Folder folder, const QString& name, qint64 max_bytes) const {
-    QFile file(path(folder) + '/' + name);
-    if (!exists(folder, name) || !file.open(QIODevice::ReadOnly))
+    if (!is_file_name(name))
         return {};
-    const QByteArray bytes = file.size() > max_bytes ? file.read(max_bytes) : file.readAll();
+    // Without waiting: opening a pipe would otherwise block until something writes into it. What was opened is
+    // checked, not the name, which may have been replaced meanwhile.
+    const int handle =
+        ::open(QFile::encodeName(path(folder) + '/' + name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (handle < 0)
+        return {};
+    QFile file;
+    struct stat status {};
+    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        return {};
+    }
+    const QByteArray bytes = status.st_size > max_bytes ? file.read(max_bytes) : file.readAll();
     return file.error() == QFile::NoError ? std::optional(bytes) : std::nullopt;
 }
 
@@ -63,8 +94,23 @@ QString Files::write_new(Folder folder, const QString& name, const QByteArray& b
     return reason;
 }
 
+// The folder's own entries say which are regular files, so only links, and entries of a kind not told, take a look
+// of their own: a folder of many thousand files is listed in a fraction of the time that Qt's listing takes.
 QStringList Files::list(Folder folder) const {
-    return QDir(path(folder)).entryList(QDir::Files | QDir::Hidden);
+    QStringList names;
+    DIR* const entries = ::opendir(QFile::encodeName(path(folder)).constData());
+    if (!entries)
+        return names;
+    while (const dirent* entry = ::readdir(entries)) {
+        const bool maybe = entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN;
+        struct stat status {};
+        if (entry->d_type == DT_REG ||
+            (maybe && ::fstatat(::dirfd(entries), entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode)))
+            names << QFile::decodeName(entry->d_name);
+    }
+    ::closedir(entries);
+    names.sort(Qt::CaseInsensitive);
+    return names;
 }
 
 bool Files::remove(Folder folder, const QString& name) {

@@ -33,6 +33,10 @@ Main_Window::Main_Window() {
         quitting_ = true;
         close();
     });
+    on_show_wanted_ = Stage::stage->show_wanted.connect([this] {
+        overlay_.follow_stage();
+        repaint(Stage::stage->take_damage());
+    });
 }
 
 void Main_Window::deliver(const std::function<void()>& action) {

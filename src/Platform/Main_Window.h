@@ -53,7 +53,7 @@ private:
     Milliseconds caught_up_{0}; ///< the real time up to which the clock has been moved
     QTimer alarm_;
     std::optional<Milliseconds> alarm_due_; ///< by the clock
-    Connection on_quitting_;
+    Connection on_quitting_, on_show_wanted_;
     bool announced_ = false, quitting_ = false;
     bool away_ = false; ///< the application is in the background
 

@@ -10,6 +10,7 @@
 #include "Data/Open_Drawings.h"
 #include "Data/Sounds.h"
 #include "Platform/Files.h"
+#include "Platform/display/Stage.h"
 
 #include <QStringDecoder>
 
@@ -80,31 +81,49 @@ QString picture_name(const Drawing& drawing) {
 
 } // namespace
 
+Exports::Exports() {
+    next_tick_.complete.listen([this] { std::exchange(waiting_, nullptr)(); });
+}
+
 void Exports::export_drawing(const QString& email) {
-    // The file is written first, whatever becomes of the upload. If it cannot be, its message stays and nothing
-    // goes out, so that the user does not take the drawing for saved.
-    if (!quick_save(*Drawing::current_drawing))
-        return;
-    switch (prefs().EXPORT_FORMAT) {
-    case Export_Format::PNG:
-        return export_png(email);
-    case Export_Format::PDF:
-        return export_pdf(email);
-    default:
-        return export_dxf(email);
-    }
+    after_notice([this, email] {
+        // The file is written first, whatever becomes of the upload. If it cannot be, its message stays and nothing
+        // goes out, so that the user does not take the drawing for saved.
+        if (!quick_save(*Drawing::current_drawing))
+            return;
+        switch (prefs().EXPORT_FORMAT) {
+        case Export_Format::PNG:
+            return send_page(email, Export_Format::PNG);
+        case Export_Format::PDF:
+            return send_page(email, Export_Format::PDF);
+        default:
+            return send_dxf(email);
+        }
+    });
 }
 
 void Exports::export_png(const QString& email) {
-    export_page(email, Export_Format::PNG);
+    after_notice([this, email] { send_page(email, Export_Format::PNG); });
 }
 
 void Exports::export_pdf(const QString& email) {
-    export_page(email, Export_Format::PDF);
+    after_notice([this, email] { send_page(email, Export_Format::PDF); });
 }
 
-void Exports::export_page(const QString& email, Export_Format format) {
+void Exports::export_dxf(const QString& email) {
+    after_notice([this, email] { send_dxf(email); });
+}
+
+// The display tree paints only when the event loop runs, and the work keeps it from running: so the notice is
+// painted first, and the work waits for a tick of its own.
+void Exports::after_notice(std::function<void()> work) {
     app().note.emit("Exporting...");
+    Stage::stage->show_now();
+    waiting_ = std::move(work);
+    next_tick_.restart();
+}
+
+void Exports::send_page(const QString& email, Export_Format format) {
     Drawing& drawing = *Drawing::current_drawing;
     QByteArray file;
     {
@@ -119,8 +138,7 @@ void Exports::export_page(const QString& email, Export_Format format) {
     upload(file, email, format);
 }
 
-void Exports::export_dxf(const QString& email) {
-    app().note.emit("Exporting...");
+void Exports::send_dxf(const QString& email) {
     upload(Export_DXF::document(*Drawing::current_drawing).toUtf8(), email, Export_Format::DXF);
 }
 

@@ -70,7 +70,8 @@ void Load_File_Prefs::refresh() {
 
 void Load_File_Prefs::refresh_remote() {
     server_.get_files([this, listing = ++listing_](const QStringList& names) {
-        if (listing != listing_)
+        // Dropped, too, once the screen has closed: the list would only hold the names until it opens again.
+        if (listing != listing_ || !filename_container.on_stage())
             return;
         rows_are_local_ = false;
         filename_container.list(names);
@@ -101,7 +102,9 @@ void Load_File_Prefs::remove(const QString& name) {
 void Load_File_Prefs::ask_new_name(const QString& name) {
     Filename_Input_Panel::filename_input_panel->show(name, "Enter a file name", [this, name](const QString& text) {
         const QString new_name = text + Drawing::EXTENSION;
-        if (text.isEmpty() || !Files::is_file_name(new_name))
+        if (Files::is_too_long(new_name))
+            app().note.emit("That file name is too long.\nThe file was not renamed.");
+        else if (text.isEmpty() || !Files::is_file_name(new_name))
             app().note.emit("A file name cannot be empty or hold a slash.\nThe file was not renamed.");
         else
             rename(name, new_name);

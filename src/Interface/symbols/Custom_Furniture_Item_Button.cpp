@@ -73,8 +73,9 @@ void Custom_Furniture_Item_Button::on_named(const QString& name) {
     const QString file_name = name + Symbol_Prototype::EXTENSION;
     if (name.isEmpty() || !Files::is_file_name(file_name)) {
         ask_name();
-        app().note.emit(name.isEmpty() ? "The name of your symbol is too short, please try again"
-                                       : "That name cannot be used for a file, please try again");
+        app().note.emit(name.isEmpty()                  ? "The name of your symbol is too short, please try again"
+                        : Files::is_too_long(file_name) ? "That name is too long for a file, please try again"
+                                                        : "That name cannot be used for a file, please try again");
         return;
     }
     toolbar().show_in_select_mode();

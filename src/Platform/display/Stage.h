@@ -44,6 +44,11 @@ public:
     void start_drag(Node& node, std::optional<QRectF> limits = {});
     void stop_drag();
 
+    /// Asks the window to paint what has changed now, within the event: the notice of work that will keep the program
+    /// busy for a while must be on the screen before that work begins.
+    void show_now() { show_wanted.emit(); }
+    Signal<> show_wanted;
+
     /// The whole picture, as the window shows it.
     QImage snapshot();
     /// What has changed since the last call.

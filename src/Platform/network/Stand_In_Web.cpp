@@ -43,20 +43,17 @@ std::optional<std::map<QByteArray, QByteArray>> form_fields(const QByteArray& co
     return start == body.size() - 2 ? std::optional(fields) : std::nullopt;
 }
 
-/// One file name however it was typed: what would make it a path becomes "_".
+/// One file name however it was typed: what would make it a path becomes "_". It may still be too long.
 QString one_file_name(QString name) {
     for (QChar& c : name)
         if (c == '/' || c == '\\' || c.category() == QChar::Other_Control)
             c = '_';
-    return Files::is_file_name(name) ? name : "upload";
+    return Files::is_file_name(name) || Files::is_too_long(name) ? name : "upload";
 }
-
-/// The longest name, in UTF-8 bytes, that the folders of a desktop take.
-constexpr qsizetype NAME_BYTES = 255;
 
 /// The stem with as many characters dropped from its end as it takes for it and the suffix to fit into a name.
 QString fitted(QString stem, const QString& suffix) {
-    while (!stem.isEmpty() && (stem + suffix).toUtf8().size() > NAME_BYTES)
+    while (!stem.isEmpty() && Files::is_too_long(stem + suffix))
         stem.chop(stem.size() > 1 && stem.back().isLowSurrogate() ? 2 : 1);
     return stem + suffix;
 }
