@@ -78,11 +78,17 @@ QByteArray Deflate::compress(QByteArrayView bytes) {
 }
 
 std::optional<QByteArray> Deflate::inflate(QByteArrayView bytes, qsizetype limit) {
+    return inflate_within(bytes, limit).bytes;
+}
+
+Deflate::Inflated Deflate::inflate_within(QByteArrayView bytes, qsizetype limit) {
     Inflater inflater(bytes);
     inflater.fill_to(limit + 1);
-    if (!inflater.ended() || inflater.out.size() > limit)
+    if (inflater.out.size() > limit)
+        return {.bytes = {}, .too_long = true};
+    if (!inflater.ended())
         return {};
-    return std::move(inflater.out);
+    return {std::move(inflater.out)};
 }
 
 Deflate::Inflated_Png Deflate::inflate_png(QByteArrayView bytes, qsizetype most_pixels) {

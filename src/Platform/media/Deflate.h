@@ -19,6 +19,12 @@ namespace Deflate {
 QByteArray compress(QByteArrayView bytes);
 /// None for a damaged stream, and for one that would inflate beyond `limit` bytes.
 std::optional<QByteArray> inflate(QByteArrayView bytes, qsizetype limit = MEDIA_LIMIT);
+struct Inflated {
+    std::optional<QByteArray> bytes;
+    bool too_long = false; ///< why there are none: it would inflate beyond the limit, and may be whole for all that
+};
+/// As `inflate`, saying which of the two it was.
+Inflated inflate_within(QByteArrayView bytes, qsizetype limit);
 struct Inflated_Png {
     QSize size;                      ///< as the header says; invalid when the bytes do not begin as a PNG
     std::optional<QByteArray> bytes; ///< the whole file, none unless it is within the bounds
