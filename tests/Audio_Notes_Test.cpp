@@ -241,7 +241,8 @@ TEST_F(Audio_Notes, MissingOrDamagedMediaAndNamesLeavingTheFolderPlayNothing) {
     EXPECT_FALSE(notes_in_plan()[0]->recording);
     ASSERT_TRUE(Files::files->write(Folder::storage, "absent", Deflate::compress(samples(10))));
     play(*notes_in_plan()[0]); // the next double tap tries again
-    EXPECT_EQ(notes_in_plan()[0]->recording, samples(10));
+    ASSERT_TRUE(notes_in_plan()[0]->recording);
+    EXPECT_EQ(*notes_in_plan()[0]->recording, samples(10));
     play(*notes_in_plan()[0]); // stops it
 
     ASSERT_TRUE(Files::files->write(Folder::storage, "damaged", "not deflate"));
@@ -254,6 +255,86 @@ TEST_F(Audio_Notes, MissingOrDamagedMediaAndNamesLeavingTheFolderPlayNothing) {
     open_naming("../documents/outside");
     EXPECT_FALSE(notes_in_plan()[0]->recording);
     EXPECT_THAT(output.sounds, IsEmpty());
+}
+
+TEST_F(Audio_Notes, NotesOfOneFileShareOneCopyOfItsSamplesAndFreeItWhenTheyStop) {
+    record_note(1);
+    save_as("voice.velbrim");
+    ASSERT_TRUE(clone_current_element(20));
+    save_as("voice.velbrim");
+    ASSERT_TRUE(load_drawing("voice.velbrim"));
+    ASSERT_EQ(notes_in_plan().size(), 2);
+    Audio &first = *notes_in_plan()[0], &second = *notes_in_plan()[1];
+    play(first);
+    play(second);
+    ASSERT_TRUE(first.is_playing() && second.is_playing());
+    ASSERT_TRUE(first.recording);
+    EXPECT_EQ(first.recording, second.recording);
+    EXPECT_EQ(*first.recording, samples(Microphone::RATE));
+    const std::weak_ptr<const QByteArray> samples_held = first.recording;
+
+    play(first);
+    EXPECT_FALSE(first.recording);
+    EXPECT_FALSE(samples_held.expired()) << "the other note still plays them";
+    output.play_out(output.sounds.front());
+    EXPECT_FALSE(second.is_playing());
+    EXPECT_FALSE(second.recording);
+    EXPECT_TRUE(samples_held.expired());
+
+    // The take of a note not yet stored is its only copy, so it stays; once stored, it too goes at the stop.
+    Audio& taken = record_note(1);
+    play(taken);
+    output.play_out(output.sounds.front());
+    EXPECT_TRUE(taken.recording);
+    save_as("taken.velbrim");
+    play(taken);
+    output.play_out(output.sounds.front());
+    EXPECT_FALSE(taken.recording);
+    play(taken);
+    EXPECT_TRUE(taken.is_playing());
+}
+
+TEST_F(Audio_Notes, AStoredRecordingLongerThanTheLongestIsRefusedAndOneJustThatLongPlays) {
+    record_note(1);
+    save_as("voice.velbrim");
+    Audio& note = *notes_in_plan()[0];
+    const QString stored = note.audio_file_name;
+    notes.clear();
+    ASSERT_TRUE(Files::files->write(Folder::storage, stored, Deflate::compress(QByteArray(LONGEST_RECORDING + 4, 0))));
+    ASSERT_TRUE(load_drawing("voice.velbrim"));
+    Audio& read = *notes_in_plan()[0];
+    play(read);
+    EXPECT_FALSE(read.is_playing());
+    EXPECT_FALSE(read.recording);
+    EXPECT_THAT(notes, ElementsAre("The recording is longer than a note can play:\n" + stored));
+    Note_Panel::note_panel->hide();
+
+    ASSERT_TRUE(Files::files->write(Folder::storage, stored, Deflate::compress(QByteArray(LONGEST_RECORDING, 0))));
+    play(read);
+    EXPECT_TRUE(read.is_playing());
+}
+
+TEST_F(Audio_Notes, ATakeStopsAtTheLongestRecordingAndItsNoteOpensAgain) {
+    open_recorder();
+    tap(box().record_button);
+    notes.clear();
+    // A microphone that delivers faster than the clock runs reaches the longest length before the 61st tick.
+    microphone.delivery(samples(LONGEST_RECORDING / 4 - 10), 0.5);
+    Clock::clock->end_event();
+    EXPECT_TRUE(box().is_recording());
+    microphone.delivery(samples(30), 0.5);
+    Clock::clock->end_event();
+    EXPECT_FALSE(box().is_recording());
+    EXPECT_FALSE(microphone.delivery);
+    EXPECT_THAT(notes, ElementsAre("The recording has reached its longest length."));
+    EXPECT_EQ(box().take().size(), LONGEST_RECORDING);
+    Note_Panel::note_panel->hide();
+    tap(box().done_button);
+
+    save_as("long.velbrim");
+    ASSERT_TRUE(load_drawing("long.velbrim"));
+    play(*notes_in_plan()[0]);
+    EXPECT_TRUE(notes_in_plan()[0]->is_playing());
 }
 
 TEST_F(Audio_Notes, WithoutAMicrophoneRecordSaysSoAndDoneMakesNoNote) {

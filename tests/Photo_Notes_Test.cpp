@@ -32,6 +32,27 @@ QImage test_picture(QSize size) {
     return picture;
 }
 
+/// An icon file that says 1 x 1 around the PNG that it holds, whatever the PNG's own size.
+QByteArray ico_around(const QByteArray& png) {
+    QByteArray ico("\0\0\1\0\1\0"
+                   "\1\1\0\0\1\0\x20\0",
+                   14);
+    for (const quint32 word : {quint32(png.size()), quint32(6 + 16)})
+        ico.append(reinterpret_cast<const char*>(&word), 4); // little-endian, as the format has it
+    return ico + png;
+}
+
+const QByteArray SVG =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)";
+
+/// As a photo record holds its icon.
+QJsonArray icon_array(const QByteArray& bytes) {
+    QJsonArray array;
+    for (const char byte : Deflate::compress(bytes))
+        array.append(static_cast<signed char>(byte));
+    return array;
+}
+
 bool same_pixels(const QImage& a, const QImage& b) {
     return a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
 }
@@ -323,16 +344,20 @@ TEST_F(Photo_Notes, AMediaFileThatCannotBeWrittenFailsTheSaveAndTheNoteStaysUnst
     EXPECT_EQ(photos().size(), 1);
 }
 
-TEST_F(Photo_Notes, DamagedIconsMediaAndNamesLeavingTheFolderChangeNothingButTheIcon) {
+TEST_F(Photo_Notes, IconsAndMediaOnlyReadAsPngAndNamesLeavingTheFolderReachNothing) {
     Photo& note = take(test_picture({100, 100}));
     plan().name = "base.velbrim";
     save();
     QJsonObject record = record_of("base.velbrim", Element_Type::PHOTO);
-    const auto open_with = [&](const QJsonValue& icon, const QString& media_name) {
+    const auto load_with = [&](const QJsonValue& icon, const QString& media_name) {
         QJsonObject changed = record;
         changed["icon_arr"] = icon;
         changed["photo_file_name"] = media_name;
+        notes.clear();
         ASSERT_TRUE(load_remote_drawing("damaged.velbrim", QJsonDocument(changed).toJson(QJsonDocument::Compact)));
+    };
+    const auto open_with = [&](const QJsonValue& icon, const QString& media_name) {
+        load_with(icon, media_name);
         ASSERT_EQ(photos().size(), 1);
         open_view(photo());
         ASSERT_TRUE(view().shown());
@@ -340,16 +365,27 @@ TEST_F(Photo_Notes, DamagedIconsMediaAndNamesLeavingTheFolderChangeNothingButThe
         tap(view().load_original_button);
     };
 
-    // An icon that does not inflate leaves a blank one, and the name of the media file.
-    open_with(QJsonArray{1, 2, 3}, note.photo_file_name);
-    EXPECT_FALSE(photo().from_file);
-    EXPECT_EQ(photo().photo_file_name, note.photo_file_name);
-    tap(view().done_button);
+    // An icon that is no readable PNG damages its record, however well another decoder could read it.
+    const QByteArray png = encode_picture(test_picture({40, 30}));
+    QByteArray cut_short = png, longer_than_its_header_allows = png;
+    cut_short.chop(20);
+    longer_than_its_header_allows.append(QByteArray(200 * 1024, '\0'));
+    for (const QJsonArray& icon : {QJsonArray{1, 2, 3}, icon_array(ico_around(png)), icon_array(SVG),
+                                   icon_array(cut_short), icon_array(longer_than_its_header_allows)}) {
+        load_with(icon, note.photo_file_name);
+        EXPECT_THAT(photos(), IsEmpty());
+        EXPECT_THAT(notes, ElementsAre("1 damaged record was skipped in\ndamaged.velbrim"));
+        Note_Panel::note_panel->hide();
+    }
+    load_with(icon_array(png), note.photo_file_name);
+    ASSERT_EQ(photos().size(), 1);
+    EXPECT_EQ(photo().icon_bm.size(), QSize(40, 30));
+    EXPECT_THAT(notes, IsEmpty());
 
-    // A media file that does not inflate, or does not decode, says so and leaves the icon.
-    for (const QByteArray& content : {QByteArray("not deflate"), Deflate::compress("not a picture")}) {
+    // A media file that does not inflate, or does not decode as a PNG, says so and leaves the icon.
+    for (const QByteArray& content : {QByteArray("not deflate"), Deflate::compress("not a picture"),
+                                      Deflate::compress(ico_around(png)), Deflate::compress(SVG)}) {
         ASSERT_TRUE(Files::files->write(Folder::storage, "bad", content));
-        notes.clear();
         open_with(record["icon_arr"], "bad");
         EXPECT_TRUE(photo().from_file);
         EXPECT_EQ(photo().icon_bm.size(), QSize(10, 10));
@@ -361,7 +397,6 @@ TEST_F(Photo_Notes, DamagedIconsMediaAndNamesLeavingTheFolderChangeNothingButThe
     // A good picture outside the folder is not reached by a name that climbs out of it.
     ASSERT_TRUE(
         Files::files->write(Folder::documents, "outside", *Files::files->read(Folder::storage, note.photo_file_name)));
-    notes.clear();
     open_with(record["icon_arr"], "../documents/outside");
     EXPECT_TRUE(photo().from_file);
     EXPECT_THAT(notes, ElementsAre("The full photo is missing:\n../documents/outside"));

@@ -57,6 +57,32 @@ TEST(Deflate, PicturesDecodeOnlyWithinTheMemoryLimit) {
     EXPECT_TRUE(decode_picture(huge).isNull());
 }
 
+TEST(Deflate, APngInflatesOnlyAsFarAsItsHeaderAllowsAndDecodesOnlyAsPng) {
+    QImage small(4, 3, QImage::Format_ARGB32);
+    small.fill(qRgba(10, 20, 30, 255));
+    const QByteArray png = encode_picture(small);
+    const auto [size, bytes] = Deflate::inflate_png(Deflate::compress(png), 12);
+    EXPECT_EQ(size, QSize(4, 3));
+    EXPECT_EQ(bytes, png);
+    EXPECT_EQ(decode_png(*bytes).convertToFormat(QImage::Format_ARGB32), small);
+
+    const auto too_many = Deflate::inflate_png(Deflate::compress(png), 11);
+    EXPECT_EQ(too_many.size, QSize(4, 3)) << "the header is read all the same";
+    EXPECT_FALSE(too_many.bytes);
+    EXPECT_FALSE(Deflate::inflate_png(Deflate::compress(png + QByteArray(png_bound({4, 3}), '\0')), 12).bytes);
+    EXPECT_TRUE(
+        Deflate::inflate_png(Deflate::compress(png + QByteArray(png_bound({4, 3}) - png.size(), '\0')), 12).bytes);
+    const auto no_png = Deflate::inflate_png(Deflate::compress("GIF89a and more than a header's worth"), 12);
+    EXPECT_FALSE(no_png.size.isValid());
+    EXPECT_FALSE(no_png.bytes);
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(small.save(&buffer, "BMP"));
+    EXPECT_FALSE(decode_picture(buffer.data()).isNull());
+    EXPECT_TRUE(decode_png(buffer.data()).isNull());
+}
+
 QByteArray int16_frames(const std::vector<std::array<qint16, 2>>& frames) {
     QByteArray bytes;
     for (const auto& frame : frames)

@@ -98,8 +98,8 @@ Line& placed_path(Freehand& element, QPointF position, Record record) {
     element.set_offset(point(record, "shape_"));
     element.adjust_angle(record["shape_rotation"].toDouble());
     // The program writes the hit stroke where the shape is, but a file may place it elsewhere.
-    element.hit_area.set_position({record["hit_area_x"].toDouble(element.shape.x()),
-                                   record["hit_area_y"].toDouble(element.shape.y())});
+    element.hit_area.set_position(
+        {record["hit_area_x"].toDouble(element.shape.x()), record["hit_area_y"].toDouble(element.shape.y())});
     element.hit_area.set_rotation(record["hit_area_rotation"].toDouble(element.shape.rotation()));
     return element;
 }
@@ -176,8 +176,7 @@ Line& text_label(Drawing& drawing, Record record) {
 
 /// A blank icon where the stored one cannot be read, so that the note and its media file's name survive.
 QImage stored_icon(Record record) {
-    const auto png = icon_of(record);
-    QImage icon = png ? decode_picture(*png) : QImage();
+    QImage icon = icon_of(record).picture;
     if (icon.isNull()) {
         icon = QImage(Photo::BLANK_ICON, QImage::Format_RGB32);
         icon.fill(Qt::white);
@@ -185,14 +184,18 @@ QImage stored_icon(Record record) {
     return icon;
 }
 
-Line& photo(Drawing& drawing, Record record) {
+Line& photo_with(Drawing& drawing, Record record, const QImage& icon) {
     auto& note = drawing.make<Photo>();
     init_at_ends(note, record);
     note.orientation = record["orientation"].toString();
     note.photo_file_name = record["photo_file_name"].toString(QString());
     note.is_saved_to_camera_roll = record["is_saved_to_camera_roll"].toBool();
-    note.init_photo(stored_icon(record), true);
+    note.init_photo(icon, true);
     return note;
+}
+
+Line& photo(Drawing& drawing, Record record) {
+    return photo_with(drawing, record, stored_icon(record));
 }
 
 Line& audio(Drawing& drawing, Record record) {
@@ -229,7 +232,7 @@ constexpr Kind KINDS[] = {
 
 } // namespace
 
-Line* Drawing_Constructor::build(Drawing& drawing, const QJsonObject& record) {
+Line* Drawing_Constructor::build(Drawing& drawing, const QJsonObject& record, const QImage& icon) {
     const auto kind = std::ranges::find(KINDS, Element_Type(record["type"].toInt()), &Kind::type);
     if (kind == std::end(KINDS))
         return nullptr;
@@ -238,7 +241,7 @@ Line* Drawing_Constructor::build(Drawing& drawing, const QJsonObject& record) {
     const QScopedValueRollback no_snapping(prefs().ELEMENT_SNAPPING, false);
     const QScopedValueRollback no_s_arrow(prefs().HAS_S_ARROW, false), no_e_arrow(prefs().HAS_E_ARROW, false);
 
-    Line& element = kind->build(drawing, record);
+    Line& element = icon.isNull() ? kind->build(drawing, record) : photo_with(drawing, record, icon);
     element.name = record["name"].toString(element.name);
     element.label_status = Label_Status(whole(record, "label_status"));
     if (record["locked"].toBool())

@@ -107,10 +107,12 @@ Reading make_drawing(Drawing& drawing, const Sound_Records& read) {
         read_header(drawing, *header);
 
     std::vector<Stored_End> ends;
-    for (const QJsonObject& record : records) {
+    for (std::size_t at = 0; at < records.size(); ++at) {
+        const QJsonObject& record = records[at];
         if (is_header(record))
             continue;
-        if (Line* line = Drawing_Constructor::build(drawing, record)) {
+        if (Line* line =
+                Drawing_Constructor::build(drawing, record, at < read.icons.size() ? read.icons[at] : QImage())) {
             ends.emplace_back(*line, &Line::s, record, "s_");
             ends.emplace_back(*line, &Line::e, record, "e_");
         } else {

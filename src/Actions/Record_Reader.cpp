@@ -108,12 +108,18 @@ bool is_blank(QByteArrayView text) {
     return text.trimmed().isEmpty();
 }
 
-qsizetype icon_pixels(const QJsonObject& record) {
-    if (Element_Type(record["type"].toInt()) != Element_Type::PHOTO)
-        return 0;
-    const auto icon = icon_of(record);
-    const QSize size = icon ? picture_size(*icon) : QSize();
-    return size.isValid() ? qsizetype(size.width()) * size.height() : 0;
+bool is_photo(const QJsonObject& record) {
+    return Element_Type(record["type"].toInt()) == Element_Type::PHOTO;
+}
+
+/// A photo whose icon is no readable PNG is damaged; one with none at all is shown with a blank icon.
+void keep_unless_damaged(Sound_Records& read, const QJsonObject& record, const QImage& icon) {
+    if (is_photo(record) && record.contains("icon_arr") && icon.isNull()) {
+        ++read.skipped;
+        return;
+    }
+    read.records.push_back(record);
+    read.icons.push_back(icon);
 }
 
 Sound_Records refused_as_too_large() {
@@ -140,8 +146,10 @@ Sound_Records read_records(const QByteArray& text) {
         const QJsonDocument json = cost ? QJsonDocument::fromJson(slice) : QJsonDocument();
         next = text.indexOf('{', json.isObject() ? end : start + 1);
         if (json.isObject() && is_sound(json.object())) {
-            result.records.push_back(json.object());
-            result.cost.icon_pixels += icon_pixels(json.object());
+            const Stored_Icon icon = icon_of(json.object(), File_Limits::ICON_PIXELS - result.cost.icon_pixels);
+            // What its header says counts toward the limit, even when the rest of the icon is damaged.
+            result.cost.icon_pixels += icon.pixels;
+            keep_unless_damaged(result, json.object(), icon.picture);
         } else {
             ++result.skipped;
         }
@@ -174,9 +182,13 @@ Draw_Path::Path path_of(const QJsonObject& record) {
     return path;
 }
 
-std::optional<QByteArray> icon_of(const QJsonObject& record) {
+Stored_Icon icon_of(const QJsonObject& record, qsizetype most_pixels) {
+    if (!is_photo(record))
+        return {};
     QByteArray bytes;
     for (const QJsonValue value : record["icon_arr"].toArray())
         bytes.append(static_cast<char>(value.toInt() & 0xFF));
-    return Deflate::inflate(bytes);
+    const auto [size, png] = Deflate::inflate_png(bytes, most_pixels);
+    return {.pixels = size.isValid() ? qsizetype(size.width()) * size.height() : 0,
+            .picture = png ? decode_png(*png) : QImage()};
 }

@@ -4,6 +4,7 @@
 #include "Data/Draw_Path.h"
 #include "Data/File_Limits.h"
 
+#include <QImage>
 #include <QJsonObject>
 
 #include <optional>
@@ -14,8 +15,9 @@ constexpr double RECORD_LIMIT = 1'000'000;
 struct Sound_Records {
     std::vector<QJsonObject> records; ///< in the order of the text
     int skipped = 0;
-    bool too_large = false; ///< beyond one of `File_Limits`: then `records` is empty
-    Cost cost;              ///< of the whole text, as the reader counted it
+    bool too_large = false;    ///< beyond one of `File_Limits`: then `records` is empty
+    std::vector<QImage> icons; ///< of each record in turn: a photo's icon, read once, and null for the rest
+    Cost cost;                 ///< of the whole text, as the reader counted it
 };
 
 /// `text` is UTF-8. Damage costs only the records that it touches.
@@ -26,5 +28,11 @@ bool is_header(const QJsonObject& record);
 /// Empty when the record's two lists do not make a path.
 Draw_Path::Path path_of(const QJsonObject& record);
 
-/// The picture bytes that a photo record's icon holds, none when they cannot be read.
-std::optional<QByteArray> icon_of(const QJsonObject& record);
+/// What a photo record's icon holds, read once.
+struct Stored_Icon {
+    qsizetype pixels = 0; ///< as the header of its PNG says, whether or not the rest can be read
+    QImage picture;       ///< null when it is no readable PNG, or is of more than the pixels allowed
+};
+
+/// Nothing for a record of another kind. Inflating stops at what a PNG of `most_pixels` can need.
+Stored_Icon icon_of(const QJsonObject& record, qsizetype most_pixels = File_Limits::ICON_PIXELS);

@@ -1,10 +1,35 @@
 #include "Actions/Take_Photo.h"
 
+#include "Actions/Record_Reader.h"
 #include "Data/App.h"
 #include "Data/Undo_Records.h"
 #include "Data/elements/Photo.h"
 #include "Platform/Numbers.h"
+#include "Platform/media/Deflate.h"
 #include "Platform/media/Media_Devices.h"
+
+namespace {
+
+/// No larger than LOAD ORIGINAL reads back.
+QImage within_picture_limit(const QImage& picture) {
+    const double pixels = double(picture.width()) * picture.height();
+    if (pixels <= PICTURE_PIXELS)
+        return picture;
+    const double shrink = std::sqrt(PICTURE_PIXELS / pixels);
+    return picture.scaled(cut(picture.width() * shrink), cut(picture.height() * shrink), Qt::KeepAspectRatio,
+                          Qt::SmoothTransformation);
+}
+
+/// Whether a file of the drawing would still open with one more icon of a tenth of `picture` each way.
+bool has_room_for_icon(const Drawing& drawing, const QImage& picture) {
+    qsizetype pixels = qsizetype(cut(picture.width() / 10.0)) * cut(picture.height() / 10.0);
+    for (const Line* line : drawing.lines)
+        if (const auto* photo = dynamic_cast<const Photo*>(line))
+            pixels += qsizetype(photo->icon_bm.width()) * photo->icon_bm.height();
+    return pixels <= File_Limits::ICON_PIXELS;
+}
+
+} // namespace
 
 QPoint under_screen_centre() {
     return cut(Drawing::current_drawing->from_stage(app().root.to_stage(prefs().screen_centre())));
@@ -23,8 +48,11 @@ void Take_Photo::take(QPoint at) {
         if (captured.outcome != taken)
             return;
         Drawing& drawing = *Drawing::current_drawing;
+        const QImage picture = within_picture_limit(captured.picture);
+        if (!has_room_for_icon(drawing, picture))
+            return app().note.emit("The drawing holds as many photos as its file can.");
         auto& photo = drawing.add<Photo>(at, at + QPoint(20, 0));
-        photo.init_photo(captured.picture, false);
+        photo.init_photo(picture, false);
         drawing.undo.add_command(Records::Made{Undo::TAKE_PHOTO, &photo});
     });
 }

@@ -2,9 +2,16 @@
 // sample output, by holding each sample for four frames.
 #pragma once
 
+#include "Platform/media/Media_Devices.h"
+
 #include <QByteArray>
 
 #include <span>
+
+/// Bytes of the longest recording: what a take may grow to and what a stored one may inflate to. 64 s, past the 61 s
+/// that the recorder's clock allows a take, at 44,100 bytes a second: 2.8 MB, so that any number of notes playing
+/// at once fit comfortably in memory.
+constexpr qsizetype LONGEST_RECORDING = 64 * Microphone::RATE * Microphone::SAMPLE_BYTES;
 
 class Recording_Reader {
 public:

@@ -7,7 +7,17 @@
 #include "Platform/media/Deflate.h"
 
 namespace {
+
 constexpr QRectF MARKER(0, 0, 32, 36);
+
+/// The samples that playing notes hold, by media file. Weak, so that a file's one copy goes with the last note to
+/// stop playing it.
+std::weak_ptr<const QByteArray>& playing_file(const QString& file_name) {
+    static QHash<QString, std::weak_ptr<const QByteArray>> files;
+    erase_if(files, [](const auto& entry) { return entry.value().expired(); });
+    return files[file_name];
+}
+
 } // namespace
 
 void Audio::type_init() {
@@ -22,7 +32,7 @@ void Audio::type_init() {
 }
 
 void Audio::init_audio(std::optional<QByteArray> samples, std::optional<QString> stored_as) {
-    recording = std::move(samples);
+    recording = samples ? std::make_shared<const QByteArray>(std::move(*samples)) : nullptr;
     from_file_ = stored_as.has_value();
     if (from_file_)
         audio_file_name = stored_as->isNull() ? QString("") : *stored_as;
@@ -31,17 +41,29 @@ void Audio::init_audio(std::optional<QByteArray> samples, std::optional<QString>
 void Audio::toggle_playing() {
     if (is_playing())
         return stop_playing();
-    if (!recording && from_file_) {
-        const auto bytes = Files::files->read(Folder::storage, audio_file_name, MEDIA_FILE_LIMIT);
-        if (!bytes)
-            return; // the next double tap tries again
-        auto samples = Deflate::inflate(*bytes);
-        if (!samples)
-            return app().note.emit("The recording could not be read:\n" + audio_file_name);
-        recording = std::move(*samples);
-    }
+    if (!recording && from_file_ && !load_samples())
+        return;
     if (recording)
         start_playing();
+}
+
+bool Audio::load_samples() {
+    std::weak_ptr<const QByteArray>& shared = playing_file(audio_file_name);
+    if ((recording = shared.lock()))
+        return true;
+    const auto bytes = Files::files->read(Folder::storage, audio_file_name, MEDIA_FILE_LIMIT);
+    if (!bytes)
+        return false; // the next double tap tries again
+    auto [samples, too_long] = Deflate::inflate_within(*bytes, LONGEST_RECORDING);
+    if (too_long)
+        app().note.emit("The recording is longer than a note can play:\n" + audio_file_name);
+    else if (!samples)
+        app().note.emit("The recording could not be read:\n" + audio_file_name);
+    if (!samples)
+        return false;
+    recording = std::make_shared<const QByteArray>(std::move(*samples));
+    shared = recording;
+    return true;
 }
 
 void Audio::start_playing() {
@@ -58,6 +80,9 @@ void Audio::stop_playing() {
         return;
     channel_.reset();
     reader_.reset();
+    // Stored samples are read again at the next play, so that a note holds no memory while it is silent.
+    if (from_file_)
+        recording.reset();
     show_playing(false);
 }
 
@@ -90,12 +115,10 @@ QJsonObject Audio::record() const {
 
 bool Audio::store_media() {
     const QString file_name = audio_file_name.isNull() ? media_file_name(name) : audio_file_name;
-    if (!recording || Files::files->exists(Folder::storage, file_name)) {
-        audio_file_name = file_name;
-        return true;
-    }
-    if (!Files::files->write(Folder::storage, file_name, Deflate::compress(*recording)))
+    if (recording && !Files::files->exists(Folder::storage, file_name) &&
+        !Files::files->write(Folder::storage, file_name, Deflate::compress(*recording)))
         return false;
     audio_file_name = file_name;
+    from_file_ = true;
     return true;
 }

@@ -32,8 +32,10 @@ public:
     bool has_unsaved_media() const override { return audio_file_name.isNull(); }
     bool store_media() override;
 
-    std::optional<QByteArray> recording; ///< none for a note read from a file, until its first play
-    QString audio_file_name;             ///< null until the samples are stored
+    /// The take of a note that is not stored yet. A stored note holds its samples only while it plays, shared with
+    /// every other note that plays the same file.
+    std::shared_ptr<const QByteArray> recording;
+    QString audio_file_name; ///< null until the samples are stored
 
     /// A note started or stopped playing: the toolbar's audio button takes its colour from the latest.
     static inline Signal<bool>* playing_changed = nullptr;
@@ -43,11 +45,13 @@ protected:
     void type_delete_element() override { stop_playing(); }
 
 private:
+    /// False if the stored samples could not be had.
+    bool load_samples();
     void start_playing();
     void show_playing(bool playing);
 
     Sprite audio_mark_{{1536, 64, 32, 32}};
-    bool from_file_ = false;
+    bool from_file_ = false; ///< its samples are in storage
     std::unique_ptr<Recording_Reader> reader_;
     std::unique_ptr<Channel> channel_;
 };

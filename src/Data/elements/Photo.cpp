@@ -100,8 +100,8 @@ Photo::Original Photo::load_original() {
     const auto bytes = Files::files->read(Folder::storage, photo_file_name, MEDIA_FILE_LIMIT);
     if (!bytes)
         return Files::files->taken(Folder::storage, photo_file_name) ? Original::damaged : Original::missing;
-    const auto png = Deflate::inflate(*bytes);
-    const QImage full = png ? decode_picture(*png) : QImage();
+    const auto png = Deflate::inflate_png(*bytes, PICTURE_PIXELS).bytes;
+    const QImage full = png ? decode_png(*png) : QImage();
     if (full.isNull())
         return Original::damaged;
     init_photo(full, false);

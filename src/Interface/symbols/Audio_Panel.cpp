@@ -103,9 +103,23 @@ void Audio_Panel::start_take() {
     set_label("Recording\t", RECORDING);
     timer_.start();
     is_recording_ = true;
-    media().microphone->start([this](const QByteArray& samples, double level) {
-        recording_ += samples;
-        set_activity(level * 100 * 10);
+    media().microphone->start([this](const QByteArray& samples, double level) { hear(samples, level); });
+}
+
+void Audio_Panel::hear(const QByteArray& samples, double level) {
+    const qsizetype room = LONGEST_RECORDING - recording_.size();
+    if (room <= 0)
+        return; // the take is already stopping
+    recording_ += samples.first(std::min(room, samples.size()));
+    set_activity(level * 100 * 10);
+    if (recording_.size() < LONGEST_RECORDING)
+        return;
+    // Stopped after the delivery, which the microphone may still be in the middle of.
+    Clock::clock->defer([this] {
+        if (is_recording_ && recording_.size() >= LONGEST_RECORDING) {
+            stop_take();
+            app().note.emit("The recording has reached its longest length.");
+        }
     });
 }
 

@@ -1,5 +1,6 @@
-// The recorder box: takes a recording of at most about 61 seconds, plays it back, and places it as an audio note
-// under the centre of the screen. It also plays and stops the notes that are double-tapped.
+// The recorder box: takes a recording of at most about 61 seconds and never longer than `LONGEST_RECORDING`, plays
+// it back, and places it as an audio note under the centre of the screen. It also plays and stops the notes that are
+// double-tapped.
 #pragma once
 
 #include "Data/Recording.h"
@@ -39,6 +40,8 @@ private:
     void on_done();
     void start_take();
     void stop_take();
+    /// Adds a delivery to the take, as far as the longest recording allows, and stops the take there.
+    void hear(const QByteArray& samples, double level);
     void start_playing();
     void stop_playing();
     void on_tick();
