@@ -12,7 +12,7 @@ using Check = bool (*)(const QJsonValue&);
 using Checks = QHash<QString, Check>;
 
 bool text(const QJsonValue& value) {
-    return value.isString() || value.isNull();
+    return (value.isString() && value.toString().size() <= File_Limits::TEXT_CHARACTERS) || value.isNull();
 }
 
 bool flag(const QJsonValue& value) {

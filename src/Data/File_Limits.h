@@ -25,6 +25,8 @@ constexpr qint64 BYTES = 64 << 20;                  ///< of the file itself: pho
 constexpr qsizetype RECORDS = 100'000;              ///< the header records too
 constexpr qsizetype VALUES = 8'000'000;             ///< mostly paths, icons and texts
 constexpr qsizetype ICON_PIXELS = 32 * 1024 * 1024; ///< of all photo icons together
+/// Of one text. What a label costs is laying it out, about 0.7 s for a million characters.
+constexpr qsizetype TEXT_CHARACTERS = 1'000'000;
 /// Arrays and objects inside one another: a record is an object of flat arrays, a stored value one level more.
 constexpr int RECORD_DEPTH = 2;
 constexpr int STORED_DEPTH = 3;

@@ -3,6 +3,7 @@
 #include "Actions/Touch_Handler.h"
 #include "Data/App.h"
 #include "Data/Drawing.h"
+#include "Data/File_Limits.h"
 #include "Data/Sounds.h"
 #include "Data/Symbol_Records.h"
 #include "Interface/Shelf.h"
@@ -28,7 +29,7 @@ void Text_Editor::edit(Text& text) {
     text_ = &text;
     before_ = text.content();
     before_.angle = cut(before_.angle); // what the label comes back to, and so what undo brings back
-    text.document.saved = false; // closing the window must ask, though the typing has not reached the label yet
+    text.document.saved = false;        // closing the window must ask, though the typing has not reached the label yet
     toolbar().show_in_select_mode();
     Touch_Handler::touch_handler->off();
     Shelf::shelf->take_input(false);
@@ -58,6 +59,11 @@ void Text_Editor::lay_out() {
 }
 
 void Text_Editor::on_done_button() {
+    if (input_->text().size() > File_Limits::TEXT_CHARACTERS) {
+        done_button_.set_is_down(false);
+        app().note.emit("A label holds at most a million characters.");
+        return;
+    }
     Text& text = *std::exchange(text_, nullptr);
     Text::Content after = text.content();
     after.text = QString(input_->text()).replace('\n', '\r');

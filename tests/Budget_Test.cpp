@@ -1,0 +1,91 @@
+#include "Actions/Drawing_Files.h"
+#include "Data/Open_Drawings.h"
+#include "Data/elements/Text.h"
+#include "Data/elements/Wall.h"
+#include "support/Running_App.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+const QString TOO_LARGE = "That would make the drawing too large to open again,\nso it was not done.";
+
+/// Drawings whose one label is long enough to bring their file within a few values of the limit.
+class Budget : public Running_App {
+protected:
+    static Drawing& plan() { return *Drawing::current_drawing; }
+    static void put(const QString& name, const QByteArray& text) {
+        ASSERT_TRUE(Files::files->write(Folder::documents, name, text));
+    }
+    /// A free path of `commands` and a label of `characters`.
+    static QByteArray plan_of(qsizetype commands, qsizetype characters) {
+        return R"({"drawing_globals":true}{"type":512,"name":"Free_1","s_x":0,"s_y":0,"e_x":0,"e_y":0,)"
+               R"("draw_commands":[4)" +
+               QByteArray(",5").repeated(commands - 1) + R"(],"draw_coords":[0,0,0,0)" +
+               QByteArray(",0,0,1,1").repeated(commands - 1) +
+               R"(]}{"type":64,"name":"Text_2","s_x":0,"s_y":0,"e_x":0,"e_y":0,"text":")" +
+               QByteArray(characters, 'a') + "\"}";
+    }
+    /// A plan that, once opened, asks `spare` values less than a file may.
+    static QByteArray plan_leaving(qsizetype spare) {
+        put("probe.velbrim", plan_of(2, 1)); // an empty label would be given a text
+        EXPECT_TRUE(load_drawing("probe.velbrim"));
+        const qsizetype more = File_Limits::VALUES - plan().file_cost().values - spare;
+        open_drawings().delete_drawing(plan());
+        return plan_of(2 + more / 5, 1 + more % 5);
+    }
+    void draw_wall() {
+        app().current_mode = Mode::DRAW_WALL;
+        press(plan().to_stage({0, 100}));
+        move(plan().to_stage({200, 100}));
+        release();
+    }
+};
+
+TEST_F(Budget, AnEditThatWouldMakeTheFileTooLargeIsRefusedAndAPlanAtTheLimitOpensAgain) {
+    put("full.velbrim", plan_leaving(10));
+    ASSERT_TRUE(load_drawing("full.velbrim"));
+    EXPECT_EQ(plan().file_cost().values, File_Limits::VALUES - 10);
+    const std::vector<Undo::Kind> before = plan().undo.kinds();
+
+    draw_wall();
+    EXPECT_THAT(elements_of<Wall>(), IsEmpty());
+    EXPECT_EQ(notes.back(), TOO_LARGE);
+    EXPECT_EQ(plan().undo.kinds(), before) << "nothing to undo or redo";
+    EXPECT_FALSE(plan().undo.redo());
+
+    plan().lines.front()->select();
+    notes.clear();
+    EXPECT_FALSE(clone_current_element(10));
+    EXPECT_EQ(notes, QStringList{TOO_LARGE});
+    EXPECT_EQ(plan().lines.size(), 2);
+
+    ASSERT_TRUE(write_drawing(plan()));
+    open_drawings().delete_drawing(plan());
+    ASSERT_TRUE(load_drawing("full.velbrim"));
+    ASSERT_EQ(plan().lines.size(), 2);
+    EXPECT_EQ(plan().file_cost().values, File_Limits::VALUES - 10) << "saved and opened again whole";
+}
+
+TEST_F(Budget, NothingOpensBeyondWhatAllOpenDrawingsMayHoldTogether) {
+    put("full.velbrim", plan_leaving(0));
+    put("small.velbrim", R"({"type":1,"s_x":0,"s_y":0,"e_x":90,"e_y":0})");
+    Drawing& empty = plan();
+    ASSERT_TRUE(load_drawing("full.velbrim"));
+    open_drawings().delete_drawing(empty);
+    ASSERT_TRUE(load_drawing("full.velbrim")) << "two files at their limit may be open together";
+    Drawing* const before = &plan();
+    const std::size_t open_before = open_drawings().drawings().size();
+
+    EXPECT_FALSE(load_drawing("small.velbrim"));
+    EXPECT_EQ(notes.back(), "Too much is open at once to open\nsmall.velbrim\nClose a drawing first.");
+    EXPECT_FALSE(clone_drawing(plan()));
+    EXPECT_EQ(notes.back(), "Too much is open at once to open\na copy of\nfull.velbrim\nClose a drawing first.");
+    EXPECT_EQ(&plan(), before);
+    EXPECT_EQ(open_drawings().drawings().size(), open_before);
+
+    open_drawings().delete_drawing(plan());
+    EXPECT_TRUE(load_drawing("small.velbrim")) << "once a drawing is closed";
+}
+
+} // namespace
