@@ -109,7 +109,7 @@ void Exports::export_page(const QString& email, Export_Format format) {
 
 void Exports::export_dxf(const QString& email) {
     app().note.emit("Exporting...");
-    upload(Export_DXF::document(*Drawing::current_drawing).toUtf8(), email, Export_Format::DXF);
+    upload(Export_DXF::file(*Drawing::current_drawing), email, Export_Format::DXF);
 }
 
 void Exports::save_to_picture_library() {
