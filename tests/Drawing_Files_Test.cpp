@@ -8,6 +8,7 @@
 #include "Data/elements/Dashed_Line.h"
 #include "Data/elements/Dimension_Line.h"
 #include "Data/elements/Door.h"
+#include "Data/elements/Freehand.h"
 #include "Data/elements/Furniture.h"
 #include "Data/elements/Quarter_Arc.h"
 #include "Data/elements/Stairs.h"
@@ -160,6 +161,26 @@ TEST_F(Drawing_Files, APathsHitStrokeStandsWhereItsFileSays) {
         EXPECT_EQ(QPointF(unmoved["hit_area_x"].toDouble(), unmoved["hit_area_y"].toDouble()), QPointF(10, 20))
             << "without keys of its own it stays on the shape";
         EXPECT_EQ(unmoved["hit_area_rotation"].toDouble(), 30) << type;
+    }
+}
+
+TEST_F(Drawing_Files, APathsHitStrokeKeepsItsOwnPlaceThroughNudgesAndDrags) {
+    for (const char* type : {"512", "128"}) {
+        open(R"({"type":)" + QByteArray(type) +
+             R"(,"draw_commands":[4,5],"draw_coords":[0,0,0,0,0,0,50,0],)"
+             R"("shape_x":10,"shape_y":20,"hit_area_x":40,"hit_area_y":-30})");
+        auto& path = dynamic_cast<Freehand&>(*plan().lines.at(0));
+        const auto expect_at = [&](QPointF shape, const char* after) {
+            EXPECT_EQ(path.shape.position(), shape) << type << " after " << after;
+            EXPECT_EQ(path.hit_area.position(), shape + QPointF(30, -50)) << type << " after " << after;
+        };
+        path.nudge({7, -8});
+        expect_at({17, 12}, "a nudge");
+        // The hit stroke runs from (47, -38) to (97, -38).
+        drag(plan().to_stage({70, -38}), plan().to_stage({70, 2}));
+        expect_at({17, 52}, "a drag");
+        plan().undo.undo();
+        expect_at({17, 12}, "its undo");
     }
 }
 

@@ -2,6 +2,7 @@
 // A missing program fails the test.
 #include "Actions/export/Export_DXF.h"
 #include "Actions/export/URLRequestWrapper.h"
+#include "Data/DXFEncoder.h"
 #include "Data/Drawing.h"
 #include "Data/elements/Circle.h"
 #include "Data/elements/Custom_Symbol.h"
@@ -130,7 +131,7 @@ protected:
 
     /// What the reader makes of the current drawing's DXF, after checking that it kept all and found no fault.
     QJsonObject audited() {
-        write("plan.dxf", Export_DXF::document(plan()).toUtf8());
+        write("plan.dxf", Export_DXF::file(plan()));
         const QJsonObject report =
             QJsonDocument::fromJson(run("/usr/bin/python3", {"-c", AUDIT, path("plan.dxf")})).object();
         EXPECT_FALSE(report.isEmpty());
@@ -166,6 +167,36 @@ TEST_F(Export_Tools, DxfOfASmallDrawingKeepsItsEntitiesWithoutHandles) {
     for (int i = 0; i < 12; ++i)
         plan().add<Circle>({-500 + 80 * i, 0}, {-470 + 80 * i, 0});
     EXPECT_EQ(audited()["counts"].toObject()["CIRCLE"].toInt(), 12);
+}
+
+TEST_F(Export_Tools, DxfTextReadsBackAsTyped) {
+    // A file that names no code page is read in Windows-1252; what that lacks goes as the \U+ notation.
+    const QStringList labels{"24 m²", "Łódź → Küche", "€ 5 – “so”", "Room 1"};
+    for (int i = 0; i < labels.size(); ++i)
+        plan().add<Text>({-300, -200 + 100 * i}, {-290, -200 + 100 * i}).set_text(labels[i]);
+    write("plan.dxf", export_file("DXF", "Standard"));
+    constexpr auto READ_TEXT = R"(
+import json, sys, ezdxf.recover
+doc, auditor = ezdxf.recover.readfile(sys.argv[1])
+print(json.dumps([text.dxf.text for text in doc.modelspace().query("TEXT")]))
+)";
+    const QJsonArray read =
+        QJsonDocument::fromJson(run("/usr/bin/python3", {"-c", READ_TEXT, path("plan.dxf")})).array();
+    for (const QString& label : labels)
+        EXPECT_TRUE(read.contains(label)) << label.toStdString();
+
+    plan().add<Text>({-300, 300}, {-290, 300}).set_text("Exit 🚪");
+    const QString text = Export_DXF::document(plan());
+    EXPECT_TRUE(text.contains("\n\\U+0141\u00F3d\\U+017A \\U+2192 K\u00FCche\n")) << "uppercase, four digits";
+    EXPECT_TRUE(text.contains("\nExit \\U+1F6AA\n")) << "beyond the first plane, the code point";
+}
+
+TEST_F(Export_Tools, DxfOfPlainTextIsItsAsciiAsBefore) {
+    plan().add<Text>({0, 0}, {10, 0}).set_text("Kitchen 4.2 x 3.1 m");
+    plan().add<Wall>({-200, 100}, {200, 100}).label_status = Label_Status::LABEL_ON;
+    const QString text = Export_DXF::document(plan());
+    ASSERT_TRUE(std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; }));
+    EXPECT_EQ(DXFEncoder::windows_1252(text), text.toUtf8()) << "no code page named, nothing else changed";
 }
 
 TEST_F(Export_Tools, PdfIsOneExactPageOnBothSheets) {

@@ -1,4 +1,5 @@
 #include "Actions/Drawing_Files.h"
+#include "Actions/Symbol_Prototype.h"
 #include "Actions/export/Export_DXF.h"
 #include "Data/App.h"
 #include "Data/Open_Drawings.h"
@@ -396,6 +397,27 @@ TEST_F(Symbols, ASymbolThatCannotBeWrittenIsNotReportedAsSaved) {
     tap(QPointF(60, 80));
     tap_text("OK");
     EXPECT_THAT(notes, testing::ElementsAre("The symbol could not be saved as\nSymbol_1.velsym"));
+}
+
+TEST_F(Symbols, OnlySymbolFilesTakeSlotsSoThatNoSlotDeletesADrawing) {
+    drawing().add<Circle>({100, 100}, {130, 100});
+    auto ring = Symbol_Prototype::capture(drawing());
+    ASSERT_TRUE(ring && ring->save_as("Ring"));
+    // A drawing of one custom symbol reads as a symbol would.
+    open_drawings().clear_drawing(drawing());
+    ring->place({200, 200});
+    const QString plan = "Plan velsym.velbrim";
+    ASSERT_TRUE(Files::files->write(Folder::documents, plan, drawing_text(drawing()).toUtf8()));
+    for (const char* other : {".velsym", "Ring.velsym.velbrim", "Ring.velsymbol"})
+        ASSERT_TRUE(Files::files->write(Folder::documents, other, drawing_text(drawing()).toUtf8()));
+    EXPECT_EQ(Symbol_Prototype::file_names(), QStringList{"Ring.velsym"});
+
+    restart();
+    open_custom_tab();
+    tap(QPointF(10 + 300, 65)); // the first slot's cross
+    tap_text("OK");
+    EXPECT_FALSE(Files::files->exists(Folder::documents, "Ring.velsym"));
+    EXPECT_TRUE(Files::files->exists(Folder::documents, plan));
 }
 
 } // namespace

@@ -251,6 +251,39 @@ TEST_F(Display, HitsGoByShapeEvenWhenTransparent) {
     EXPECT_EQ(&stage.node_at({140, 100}), &stage);
 }
 
+// A large path is hit by the parts near the pointer alone, which must answer as its whole outline does.
+TEST_F(Display, AStrokeOfManyPartsIsHitWhereItsWholeOutlineIs) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> coordinate(10, 190);
+    const auto any = [&] { return QPointF(coordinate(random), coordinate(random)); };
+    QPainterPath path;
+    for (int part = 0; part < 60; ++part) {
+        path.moveTo(any());
+        path.lineTo(any()); // sharp corners reach far beyond their points under a mitre
+        part % 3 ? path.lineTo(any()) : path.cubicTo(any(), any(), any());
+        if (part % 4 == 0)
+            path.closeSubpath();
+    }
+    Node node;
+    stage.add_child(node);
+    for (const auto& [joints, caps] : {std::pair{Joints::miter, Caps::none}, {Joints::round, Caps::round}}) {
+        node.graphics.clear();
+        node.graphics.stroke(path, {.width = 6, .caps = caps, .joints = joints});
+        QPainterPathStroker stroker(QPen(Qt::black, 6, Qt::SolidLine, caps == Caps::round ? Qt::RoundCap : Qt::FlatCap,
+                                         joints == Joints::miter ? Qt::SvgMiterJoin : Qt::RoundJoin));
+        stroker.setMiterLimit(3);
+        const QPainterPath outline = stroker.createStroke(path);
+        int hits = 0;
+        for (int x = 0; x < 200; x += 3)
+            for (int y = 1; y < 200; y += 3) {
+                const bool on = outline.contains(QPointF(x, y));
+                hits += on;
+                ASSERT_EQ(&stage.node_at(QPointF(x, y)) == &node, on) << x << ", " << y;
+            }
+        EXPECT_GT(hits, 500);
+    }
+}
+
 TEST_F(Display, PointerSwitchesRedirectHits) {
     Tile parent(stage, {0, 0, 50, 50}), child(parent, {0, 0, 20, 20});
     const std::tuple<bool, bool, Node*, Node*> cases[] = {{true, true, &child, &parent},

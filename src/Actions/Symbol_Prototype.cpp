@@ -84,7 +84,11 @@ std::optional<Symbol_Prototype> Symbol_Prototype::load(const QString& file_name)
 
 QStringList Symbol_Prototype::file_names() {
     QStringList names = Files::files->list(Folder::documents);
-    names.removeIf([](const QString& name) { return name.indexOf("velsym", 1) < 0; });
+    // Only what `save_as` writes: a drawing whose name merely holds the word is no symbol, and its slot could
+    // delete it.
+    names.removeIf([](const QString& name) {
+        return !name.endsWith(EXTENSION) || name.size() == QLatin1StringView(EXTENSION).size();
+    });
     names.sort(Qt::CaseInsensitive);
     return names;
 }

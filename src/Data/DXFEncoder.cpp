@@ -5,12 +5,45 @@
 
 #include <numbers>
 
+namespace {
+
+/// What Windows-1252 holds from 0x80 to 0x9F, where Latin-1 has control characters; 0 where it holds nothing.
+constexpr char16_t WINDOWS_1252_HIGH[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                            0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+/// The byte of `c` in Windows-1252, or none.
+std::optional<char> windows_1252_byte(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return char(c);
+    const auto* found = std::ranges::find(WINDOWS_1252_HIGH, c);
+    if (found == std::end(WINDOWS_1252_HIGH))
+        return {};
+    return char(0x80 + (found - std::begin(WINDOWS_1252_HIGH)));
+}
+
+} // namespace
+
 DXFEncoder& DXFEncoder::group(int code, const QString& value) {
     st_ += QString::number(code) + '\n';
-    for (const QChar c : value)
-        st_ += c.category() == QChar::Other_Control ? QChar(' ') : c;
+    for (const char32_t c : value.toUcs4())
+        if (QChar::category(c) == QChar::Other_Control)
+            st_ += ' ';
+        else if (windows_1252_byte(c))
+            st_ += QString::fromUcs4(&c, 1);
+        else
+            st_ += "\\U+" + QString::number(c, 16).toUpper().rightJustified(4, '0');
     st_ += '\n';
     return *this;
+}
+
+QByteArray DXFEncoder::windows_1252(const QString& text) {
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const char32_t c : text.toUcs4())
+        bytes += windows_1252_byte(c).value_or('?');
+    return bytes;
 }
 
 DXFEncoder& DXFEncoder::group(int code, double value) {

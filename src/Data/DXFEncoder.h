@@ -12,7 +12,8 @@ public:
     /// `scale` is the drawing's scale factor, by which `text` judges the width of a letter.
     explicit DXFEncoder(int scale = 1) : scale_(scale) {}
 
-    /// A control character in `value` is written as a space, so that no value can break the pairing of lines.
+    /// A control character in `value` is written as a space, so that no value can break the pairing of lines, and a
+    /// character that Windows-1252 lacks as `\U+` and its code point in uppercase hex, four digits at least.
     DXFEncoder& group(int code, const QString& value);
     DXFEncoder& group(int code, double value);
     /// Group 5, with a fresh handle.
@@ -40,6 +41,9 @@ public:
     void text(const QString& s, QPointF centre, double text_height = Prefs::DXF_TEXT_HEIGHT);
 
     QString get_string() const { return st_; }
+    /// Windows-1252, which readers take a file that names no code page to be in; `text` holds only its characters,
+    /// as `group` writes them, and ASCII stays as it is.
+    static QByteArray windows_1252(const QString& text);
 
 private:
     /// A point with its z, which is always zero.

@@ -169,3 +169,7 @@ QString Export_DXF::document(Drawing& drawing) {
     // Written last, when every handle is taken. It ends in a space, which begins the next comment's code line.
     return "999\n" + banner("HEADERS") + header(app().ent_count()) + ' ' + text;
 }
+
+QByteArray Export_DXF::file(Drawing& drawing) {
+    return DXFEncoder::windows_1252(document(drawing));
+}

@@ -139,7 +139,7 @@ void Exports::send_page(const QString& email, Export_Format format) {
 }
 
 void Exports::send_dxf(const QString& email) {
-    upload(Export_DXF::document(*Drawing::current_drawing).toUtf8(), email, Export_Format::DXF);
+    upload(Export_DXF::file(*Drawing::current_drawing), email, Export_Format::DXF);
 }
 
 void Exports::save_to_picture_library() {

@@ -58,8 +58,9 @@ void Freehand::redraw_hit_area() {
 }
 
 void Freehand::set_offset(QPointF offset) {
+    // A file may set the hit stroke apart from the shape, and it stays as far apart.
+    hit_area.set_position(hit_area.position() + offset - shape.position());
     shape.set_position(offset);
-    hit_area.set_position(offset);
     line_adjusted.emit();
 }
 

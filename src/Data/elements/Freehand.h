@@ -26,7 +26,7 @@ public:
     QJsonObject record() const override;
     QString paint_dxf() const override;
 
-    /// Of the shape and its hit stroke, in the element's own units.
+    /// Of the shape, in the element's own units; its hit stroke moves by the same step.
     void set_offset(QPointF offset);
     /// One step of a drag: `set_offset`, on the grid while grid snapping is on.
     virtual void move_line(QPointF offset);

@@ -75,6 +75,50 @@ QPainterPath open_polyline(std::initializer_list<QPointF> points, int room_to_cl
     return path;
 }
 
+/// Runs of whole subpaths of at least this many elements each, so that their index is small beside the path.
+constexpr int RUN_ELEMENTS = 64;
+
+std::vector<std::pair<int, Bounds>> runs_of(const QPainterPath& path) {
+    std::vector<std::pair<int, Bounds>> runs;
+    const int count = path.elementCount();
+    for (int start = 0, end = 0; start < count; start = end) {
+        Bounds box;
+        do {
+            box |= Bounds(QRectF(path.elementAt(end), path.elementAt(end)));
+            ++end;
+        } while (end < count && (end - start < RUN_ELEMENTS || !path.elementAt(end).isMoveTo()));
+        runs.emplace_back(start, box);
+    }
+    return runs;
+}
+
+void append(QPainterPath& part, const QPainterPath& path, int from, int to) {
+    for (int i = from; i < to; ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        if (element.isMoveTo())
+            part.moveTo(element);
+        else if (element.isLineTo())
+            part.lineTo(element);
+        else {
+            part.cubicTo(element, path.elementAt(i + 1), path.elementAt(i + 2));
+            i += 2;
+        }
+    }
+}
+
+/// The runs of `path` whose points come within `reach` of `near`. A stroke is the union of the strokes of its
+/// subpaths, and none reaches further than `reach` beyond its points, so a point is on the stroke of the whole path
+/// when it is on the stroke of these. Stroking all of a large symbol at each press made every copy of it slow the
+/// next press down.
+QPainterPath near_part(const QPainterPath& path, std::span<const std::pair<int, Bounds>> runs, const Bounds& near,
+                       double reach) {
+    QPainterPath part;
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        if (runs[i].second.grown(reach).touches(near))
+            append(part, path, runs[i].first, i + 1 < runs.size() ? runs[i + 1].first : path.elementCount());
+    return part;
+}
+
 } // namespace
 
 void Graphics::clear() {
@@ -94,7 +138,7 @@ void Graphics::draw(QPainterPath path, std::optional<Stroke> stroke, std::option
     }
     const Bounds reach = Bounds(path.controlPointRect()).grown(margin);
     const bool upright = is_upright(path);
-    items_.push_back({std::move(path), stroke, fill, reach, upright});
+    items_.push_back({std::move(path), stroke, fill, reach, upright, {}});
     owner_.content_changed();
 }
 
@@ -126,8 +170,11 @@ bool Graphics::contains(QPointF local, double pixel) const {
             return true;
         if (!item.stroke)
             return false;
-        const QPainterPathStroker stroker(outline_pen(*item.stroke, Qt::black, std::max(item.stroke->width, pixel)));
-        return stroker.createStroke(item.path).contains(local);
+        const double width = std::max(item.stroke->width, pixel);
+        const QPainterPathStroker stroker(outline_pen(*item.stroke, Qt::black, width));
+        if (item.runs.empty())
+            item.runs = runs_of(item.path);
+        return stroker.createStroke(near_part(item.path, item.runs, near, width / 2 * miter_limit)).contains(local);
     });
 }
 

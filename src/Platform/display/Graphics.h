@@ -56,6 +56,8 @@ private:
         std::optional<Fill> fill;
         Bounds reach; ///< stroke included
         bool upright; ///< made of horizontal and vertical lines only
+        /// Where each run of whole subpaths begins and what its points span; made at the first hit test.
+        mutable std::vector<std::pair<int, Bounds>> runs;
 
         bool shows() const { return (stroke && stroke->alpha > 0) || (fill && fill->alpha > 0); }
     };
