@@ -24,7 +24,7 @@ struct File_Text {
         const QByteArray text = record.toUtf8();
         cost += cost_of_json(text, File_Limits::RECORD_DEPTH).value_or(Cost{.values = 1, .bytes = text.size()});
         cost.records += 1;
-        cost.icon_pixels += icon_pixels;
+        cost.pixels += icon_pixels;
         bytes += text;
     }
 };

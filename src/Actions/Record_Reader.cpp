@@ -146,9 +146,9 @@ Sound_Records read_records(const QByteArray& text) {
         const QJsonDocument json = cost ? QJsonDocument::fromJson(slice) : QJsonDocument();
         next = text.indexOf('{', json.isObject() ? end : start + 1);
         if (json.isObject() && is_sound(json.object())) {
-            const Stored_Icon icon = icon_of(json.object(), File_Limits::ICON_PIXELS - result.cost.icon_pixels);
+            const Stored_Icon icon = icon_of(json.object(), File_Limits::ICON_PIXELS - result.cost.pixels);
             // What its header says counts toward the limit, even when the rest of the icon is damaged.
-            result.cost.icon_pixels += icon.pixels;
+            result.cost.pixels += icon.pixels;
             keep_unless_damaged(result, json.object(), icon.picture);
         } else {
             ++result.skipped;

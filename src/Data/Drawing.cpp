@@ -29,8 +29,11 @@ Cost Drawing::file_cost() const {
 Cost Drawing::held_cost() const {
     Cost cost = file_cost();
     for (const auto& element : owned_)
-        if (const auto* line = dynamic_cast<const Line*>(element.get()); line && line->s && line->is_deleted())
-            cost += line->file_cost();
+        if (const auto* line = dynamic_cast<const Line*>(element.get()); line && line->s) {
+            cost += line->held_cost();
+            if (!line->is_deleted())
+                cost -= line->file_cost(); // counted with the file already
+        }
     return cost;
 }
 

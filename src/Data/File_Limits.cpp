@@ -4,7 +4,7 @@ Cost& Cost::operator+=(const Cost& other) {
     records += other.records;
     values += other.values;
     bytes += other.bytes;
-    icon_pixels += other.icon_pixels;
+    pixels += other.pixels;
     return *this;
 }
 
@@ -12,13 +12,13 @@ Cost& Cost::operator-=(const Cost& other) {
     records -= other.records;
     values -= other.values;
     bytes -= other.bytes;
-    icon_pixels -= other.icon_pixels;
+    pixels -= other.pixels;
     return *this;
 }
 
 bool File_Limits::within(const Cost& cost, int files) {
     return cost.records <= files * RECORDS && cost.values <= files * VALUES && cost.bytes <= files * BYTES &&
-           cost.icon_pixels <= files * ICON_PIXELS;
+           cost.pixels <= files * ICON_PIXELS;
 }
 
 namespace {

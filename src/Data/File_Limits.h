@@ -12,7 +12,7 @@ struct Cost {
     qsizetype records = 0; ///< every record of a file, the header too
     qsizetype values = 0;  ///< every value at any depth; a text also counts each of its characters
     qsizetype bytes = 0;   ///< of the text
-    qsizetype icon_pixels = 0;
+    qsizetype pixels = 0;  ///< of the photo icons that a file carries; of every picture held
 
     Cost& operator+=(const Cost& other);
     Cost& operator-=(const Cost& other);

@@ -31,7 +31,7 @@ const QString CLOSE_FIRST = "Close a drawing first.";
 /// Whether any part of the cost is larger than before.
 bool grew(const Cost& now, const Cost& before) {
     return now.records > before.records || now.values > before.values || now.bytes > before.bytes ||
-           now.icon_pixels > before.icon_pixels;
+           now.pixels > before.pixels;
 }
 
 } // namespace
@@ -50,12 +50,12 @@ bool Open_Drawings::refuse_beyond_total(const Cost& more, const QString& what) c
     return true;
 }
 
-bool Open_Drawings::refuse_growth(const Drawing& drawing, const Cost& more) const {
+bool Open_Drawings::refuse_growth(const Drawing& drawing, const Cost& more, const Cost& held) const {
     if (!File_Limits::within(drawing.file_cost() + more)) {
         app().note.emit("That would make the drawing too large to open again,\nso it was not done.");
         return true;
     }
-    if (!File_Limits::within(held_cost() + more, File_Limits::FILES_HELD)) {
+    if (!File_Limits::within(held_cost() + held, File_Limits::FILES_HELD)) {
         app().note.emit("Too much is open at once for that.\n" + CLOSE_FIRST);
         return true;
     }

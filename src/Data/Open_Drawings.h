@@ -23,9 +23,10 @@ public:
     Cost held_cost() const;
     /// When `more` cannot be held beside all that is, says so in the message box, naming `what`, and answers true.
     bool refuse_beyond_total(const Cost& more, const QString& what) const;
-    /// When adding `more` to the drawing would take its file, or all that is held, beyond the limits, says so in
-    /// the message box and answers true.
-    bool refuse_growth(const Drawing& drawing, const Cost& more) const;
+    /// When adding `more` to the drawing's file, and `held` to what it holds, would take either beyond the limits,
+    /// says so in the message box and answers true.
+    bool refuse_growth(const Drawing& drawing, const Cost& more) const { return refuse_growth(drawing, more, more); }
+    bool refuse_growth(const Drawing& drawing, const Cost& more, const Cost& held) const;
 
     /// Opens an empty drawing as the current one. With too many open, or too much held, it says so, and answers
     /// null.

@@ -265,7 +265,7 @@ const Cost& Line::file_cost() const {
         const QByteArray text = get_json_object().toUtf8();
         file_cost_ = cost_of_json(text, File_Limits::RECORD_DEPTH).value_or(Cost{.values = 1, .bytes = text.size()});
         file_cost_->records = 1;
-        file_cost_->icon_pixels = icon_pixels();
+        file_cost_->pixels = icon_pixels();
     }
     return *file_cost_;
 }

@@ -54,6 +54,8 @@ public:
     const Cost& file_cost() const;
     /// Of the icon that the record carries.
     virtual qsizetype icon_pixels() const { return 0; }
+    /// What the element holds in memory: what its record costs, and any picture that the record does not carry.
+    virtual Cost held_cost() const { return file_cost(); }
     /// Whether writing the record must first store a picture or a recording.
     virtual bool has_unsaved_media() const { return false; }
     /// Stores that picture or recording, where there is one to store. False if it could not be written.

@@ -1,6 +1,6 @@
 #include "Data/elements/Photo.h"
 
-#include "Data/Drawing.h"
+#include "Data/Open_Drawings.h"
 #include "Platform/Files.h"
 #include "Platform/Numbers.h"
 #include "Platform/media/Deflate.h"
@@ -100,10 +100,20 @@ Photo::Original Photo::load_original() {
     const auto bytes = Files::files->read(Folder::storage, photo_file_name, MEDIA_FILE_LIMIT);
     if (!bytes)
         return Files::files->taken(Folder::storage, photo_file_name) ? Original::damaged : Original::missing;
-    const auto png = Deflate::inflate_png(*bytes, PICTURE_PIXELS).bytes;
+    const auto [size, png] = Deflate::inflate_png(*bytes, PICTURE_PIXELS);
+    // Held in full, and a tenth of it in each direction as the icon that the file will carry.
+    const qsizetype pixels = qsizetype(size.width()) * size.height();
+    if (png && open_drawings().refuse_growth(document, {.pixels = pixels / 100}, {.pixels = pixels + pixels / 100}))
+        return Original::refused;
     const QImage full = png ? decode_png(*png) : QImage();
     if (full.isNull())
         return Original::damaged;
     init_photo(full, false);
     return Original::loaded;
+}
+
+Cost Photo::held_cost() const {
+    Cost cost = file_cost();
+    cost.pixels += qsizetype(picture.width()) * picture.height();
+    return cost;
 }

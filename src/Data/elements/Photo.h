@@ -20,13 +20,15 @@ public:
     void redraw_hit_area() override;
     void show_icon(bool shown) { icon.set_visible(shown); }
     qsizetype icon_pixels() const override { return qsizetype(icon_bm.width()) * icon_bm.height(); }
+    Cost held_cost() const override;
 
     QJsonObject record() const override;
     bool has_unsaved_media() const override { return !from_file && photo_file_name.isNull(); }
     /// Writes the full picture once, on the first record write that needs it. False if it could not be written.
     bool store_media() override;
 
-    enum class Original { loaded, missing, damaged }; ///< `damaged`: there, but it cannot be read as a picture
+    /// `damaged`: there, but it cannot be read as a picture; `refused`: too large to hold, which it has said.
+    enum class Original { loaded, missing, damaged, refused };
     /// Reads the full picture back from the media file, in place of the icon.
     Original load_original();
 

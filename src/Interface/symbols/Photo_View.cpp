@@ -91,6 +91,8 @@ void Photo_View::load_original() {
     case Photo::Original::missing:
         app().note.emit("The full photo is missing:\n" + photo_->photo_file_name);
         break;
+    case Photo::Original::refused:
+        break;
     }
 }
 
