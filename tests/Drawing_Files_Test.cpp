@@ -275,6 +275,14 @@ TEST_F(Drawing_Files, QuickSaveReplacesOnlyTheDrawingsOwnFile) {
     load_remote_drawing("plan.velbrim", A_LINE);
     quick_save(plan());
     EXPECT_EQ(file("plan.velbrim"), QString(A_LINE + "{"));
+
+    // A file that grew to gigabytes in the meantime is another file, told from its size without reading it.
+    open(A_LINE);
+    QFile grown(locations().documents + "/plan.velbrim");
+    ASSERT_TRUE(grown.resize(qint64(3) << 30)) << "a sparse file";
+    EXPECT_TRUE(quick_save(plan()));
+    EXPECT_NE(plan().name, "plan.velbrim");
+    EXPECT_EQ(Files::files->size(Folder::documents, "plan.velbrim"), qint64(3) << 30);
 }
 
 TEST_F(Drawing_Files, ASaveThatFailsOrIsRefusedSaysSoAndLeavesTheDrawingUnsaved) {
