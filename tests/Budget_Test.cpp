@@ -30,7 +30,7 @@ protected:
     static QByteArray plan_leaving(qsizetype spare) {
         put("probe.velbrim", plan_of(2, 1)); // an empty label would be given a text
         EXPECT_TRUE(load_drawing("probe.velbrim"));
-        const qsizetype more = File_Limits::VALUES - plan().file_cost().values - spare;
+        const qsizetype more = File_Limits::VALUES - plan().exact_file_cost().values - spare;
         open_drawings().delete_drawing(plan());
         return plan_of(2 + more / 5, 1 + more % 5);
     }
@@ -45,7 +45,7 @@ protected:
 TEST_F(Budget, AnEditThatWouldMakeTheFileTooLargeIsRefusedAndAPlanAtTheLimitOpensAgain) {
     put("full.velbrim", plan_leaving(10));
     ASSERT_TRUE(load_drawing("full.velbrim"));
-    EXPECT_EQ(plan().file_cost().values, File_Limits::VALUES - 10);
+    EXPECT_EQ(plan().exact_file_cost().values, File_Limits::VALUES - 10);
     const std::vector<Undo::Kind> before = plan().undo.kinds();
 
     draw_wall();
@@ -64,12 +64,35 @@ TEST_F(Budget, AnEditThatWouldMakeTheFileTooLargeIsRefusedAndAPlanAtTheLimitOpen
     open_drawings().delete_drawing(plan());
     ASSERT_TRUE(load_drawing("full.velbrim"));
     ASSERT_EQ(plan().lines.size(), 2);
-    EXPECT_EQ(plan().file_cost().values, File_Limits::VALUES - 10) << "saved and opened again whole";
+    EXPECT_EQ(plan().exact_file_cost().values, File_Limits::VALUES - 10) << "saved and opened again whole";
+}
+
+TEST_F(Budget, WhatIsAssumedOfARecordReadIsNoLessThanItsRecordWrittenAgain) {
+    // Records that leave out most keys, and then the same plan as the program writes it.
+    QByteArray walls = R"({"drawing_globals":true})";
+    for (int i = 0; i < 3; ++i)
+        walls += QString(R"({"type":8,"name":"Wall_%1","s_x":%2,"s_y":0,"e_x":%3,"e_y":5})")
+                     .arg(i)
+                     .arg(10 * i)
+                     .arg(10 * i + 7)
+                     .toUtf8();
+    put("compact.velbrim", walls);
+    for (const bool compact : {true, false}) {
+        ASSERT_TRUE(load_drawing("compact.velbrim"));
+        const Cost assumed = plan().file_cost(), exact = plan().exact_file_cost();
+        EXPECT_GE(assumed.values, exact.values);
+        EXPECT_GE(assumed.bytes, exact.bytes);
+        if (compact) {
+            EXPECT_GT(assumed.bytes, exact.bytes) << "assumed, not written again to count it";
+        }
+        EXPECT_EQ(assumed.records, exact.records);
+        ASSERT_TRUE(write_drawing(plan()));
+    }
 }
 
 TEST_F(Budget, NothingOpensBeyondWhatAllOpenDrawingsMayHoldTogether) {
     put("full.velbrim", plan_leaving(0));
-    put("small.velbrim", R"({"type":1,"s_x":0,"s_y":0,"e_x":90,"e_y":0})");
+    put("small.velbrim", R"({"type":64,"s_x":0,"s_y":0,"e_x":0,"e_y":0,"text":")" + QByteArray(100, 'a') + "\"}");
     Drawing& empty = plan();
     ASSERT_TRUE(load_drawing("full.velbrim"));
     open_drawings().delete_drawing(empty);

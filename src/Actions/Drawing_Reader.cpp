@@ -107,12 +107,14 @@ Reading make_drawing(Drawing& drawing, const Sound_Records& read) {
         read_header(drawing, *header);
 
     std::vector<Stored_End> ends;
+    std::vector<std::pair<Line*, std::size_t>> built;
     for (std::size_t at = 0; at < records.size(); ++at) {
         const QJsonObject& record = records[at];
         if (is_header(record))
             continue;
         if (Line* line =
                 Drawing_Constructor::build(drawing, record, at < read.icons.size() ? read.icons[at] : QImage())) {
+            built.emplace_back(line, at);
             ends.emplace_back(*line, &Line::s, record, "s_");
             ends.emplace_back(*line, &Line::e, record, "e_");
         } else {
@@ -123,5 +125,9 @@ Reading make_drawing(Drawing& drawing, const Sound_Records& read) {
     restore_hard_merges(ends);
     restore_hosts(drawing, ends);
     Merge::clean_merge_flags(drawing);
+    // Writing every record again only to count it would cost as much as reading the file did.
+    for (const auto& [line, at] : built)
+        if (at < read.costs.size())
+            line->assume_file_cost(read.costs[at], records[at].size());
     return reading;
 }

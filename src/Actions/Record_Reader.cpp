@@ -113,13 +113,14 @@ bool is_photo(const QJsonObject& record) {
 }
 
 /// A photo whose icon is no readable PNG is damaged; one with none at all is shown with a blank icon.
-void keep_unless_damaged(Sound_Records& read, const QJsonObject& record, const QImage& icon) {
+void keep_unless_damaged(Sound_Records& read, const QJsonObject& record, const QImage& icon, const Cost& cost) {
     if (is_photo(record) && record.contains("icon_arr") && icon.isNull()) {
         ++read.skipped;
         return;
     }
     read.records.push_back(record);
     read.icons.push_back(icon);
+    read.costs.push_back(cost);
 }
 
 Sound_Records refused_as_too_large() {
@@ -149,7 +150,7 @@ Sound_Records read_records(const QByteArray& text) {
             const Stored_Icon icon = icon_of(json.object(), File_Limits::ICON_PIXELS - result.cost.pixels);
             // What its header says counts toward the limit, even when the rest of the icon is damaged.
             result.cost.pixels += icon.pixels;
-            keep_unless_damaged(result, json.object(), icon.picture);
+            keep_unless_damaged(result, json.object(), icon.picture, *cost + Cost{.records = 1, .pixels = icon.pixels});
         } else {
             ++result.skipped;
         }

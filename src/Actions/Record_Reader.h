@@ -17,7 +17,8 @@ struct Sound_Records {
     int skipped = 0;
     bool too_large = false;    ///< beyond one of `File_Limits`: then `records` is empty
     std::vector<QImage> icons; ///< of each record in turn: a photo's icon, read once, and null for the rest
-    Cost cost;                 ///< of the whole text, as the reader counted it
+    std::vector<Cost> costs;   ///< of each record in turn, as the reader counted it
+    Cost cost;                 ///< of the whole text
 };
 
 /// `text` is UTF-8. Damage costs only the records that it touches.

@@ -26,14 +26,17 @@ Cost Drawing::file_cost() const {
     return cost;
 }
 
+Cost Drawing::exact_file_cost() const {
+    for (const Line* line : lines)
+        line->count_file_cost();
+    return file_cost();
+}
+
 Cost Drawing::held_cost() const {
-    Cost cost = file_cost();
+    Cost cost;
     for (const auto& element : owned_)
-        if (const auto* line = dynamic_cast<const Line*>(element.get()); line && line->s) {
+        if (const auto* line = dynamic_cast<const Line*>(element.get()); line && line->s)
             cost += line->held_cost();
-            if (!line->is_deleted())
-                cost -= line->file_cost(); // counted with the file already
-        }
     return cost;
 }
 

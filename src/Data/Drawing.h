@@ -53,7 +53,9 @@ public:
     QString get_json_object() const;
     /// What its file would ask of the reader: the header and every live element.
     Cost file_cost() const;
-    /// What it holds: the header and every element ever made in it, deleted ones too.
+    /// As `file_cost`, counting every record as it would be written; slower after the drawing was read.
+    Cost exact_file_cost() const;
+    /// What it holds: every element ever made in it, deleted ones too. The header holds next to nothing.
     Cost held_cost() const;
 
     QString name; ///< of its file, with the extension

@@ -51,7 +51,9 @@ bool Open_Drawings::refuse_beyond_total(const Cost& more, const QString& what) c
 }
 
 bool Open_Drawings::refuse_growth(const Drawing& drawing, const Cost& more, const Cost& held) const {
-    if (!File_Limits::within(drawing.file_cost() + more)) {
+    // What is assumed of a record that was read allows for the keys that it may have left out, and so may exceed the
+    // record written again: only that refuses.
+    if (!File_Limits::within(drawing.file_cost() + more) && !File_Limits::within(drawing.exact_file_cost() + more)) {
         app().note.emit("That would make the drawing too large to open again,\nso it was not done.");
         return true;
     }

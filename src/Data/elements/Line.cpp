@@ -23,7 +23,10 @@ void write_end(QJsonObject& record, const QString& prefix, const A_Point& point)
 } // namespace
 
 Line::Line(Drawing& drawing) : Element(drawing) {
-    line_adjusted.listen([this] { file_cost_.reset(); });
+    line_adjusted.listen([this] {
+        file_cost_.reset();
+        file_cost_assumed_ = false;
+    });
 }
 
 void Line::init(QPoint start, QPoint end) {
@@ -257,6 +260,26 @@ QJsonObject Line::record() const {
 
 QString Line::get_json_object() const {
     return record_text(record());
+}
+
+void Line::assume_file_cost(Cost read, qsizetype keys) {
+    // The most keys that an element of each kind writes, learnt from the first one counted, and a few for the keys
+    // that only some of them write.
+    static QHash<Element_Type, qsizetype> keys_of_kind;
+    if (!keys_of_kind.contains(type))
+        keys_of_kind.insert(type, record().size() + 4);
+    // A key with its quotes and colon and a value that no default exceeds, and the comma before it.
+    constexpr qsizetype KEY_BYTES = 64;
+    const qsizetype missing = std::max<qsizetype>(0, keys_of_kind.value(type) - keys);
+    read += Cost{.values = missing, .bytes = missing * KEY_BYTES};
+    read.records = 1;
+    file_cost_ = read;
+    file_cost_assumed_ = true;
+}
+
+void Line::count_file_cost() const {
+    if (std::exchange(file_cost_assumed_, false))
+        file_cost_.reset();
 }
 
 const Cost& Line::file_cost() const {

@@ -52,6 +52,11 @@ public:
     QString get_json_object() const;
     /// What the record asks of a file, as its reader counts it. Worked out again after the element was drawn.
     const Cost& file_cost() const;
+    /// Takes what the reader counted in the record that the element was built from, `keys` of them, in place of
+    /// writing the record again to count it: keys that the record left out may add to it, a few bytes each.
+    void assume_file_cost(Cost read, qsizetype keys);
+    /// Counts the record as it would be written, where its cost was only assumed.
+    void count_file_cost() const;
     /// Of the icon that the record carries.
     virtual qsizetype icon_pixels() const { return 0; }
     /// What the element holds in memory: what its record costs, and any picture that the record does not carry.
@@ -150,4 +155,5 @@ private:
     Parted parted_;                              ///< by the last delete
     std::unique_ptr<Length_Label> length_label_; ///< only while it shows
     mutable std::optional<Cost> file_cost_;      ///< until the element is drawn again
+    mutable bool file_cost_assumed_ = false;
 };
