@@ -353,8 +353,10 @@ TEST_F(Symbols, TheEditorBringsALabelBackAtAWholeAngleAndUndoKeepsIt) {
 TEST_F(Symbols, ACustomSymbolOutlivesItsDrawingAndItsRun) {
     Drawing& source = drawing();
     source.add<Circle>({100, 100}, {130, 100});
+    const Cost held = source.held_cost();
     open_custom_tab();
     tap(QPointF(60, 80));
+    EXPECT_EQ(source.held_cost(), held) << "capturing leaves nothing behind in the drawing";
     for (const QString refused : {"", "../up"}) {
         type(refused);
         tap_text("OK"); // the name box's

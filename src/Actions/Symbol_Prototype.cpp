@@ -46,11 +46,17 @@ std::optional<Symbol_Prototype> Symbol_Prototype::capture(Drawing& drawing) {
                 std::ranges::copy(outline_of(*line), std::back_inserter(prototype.path));
     if (prototype.path.empty())
         return {};
-    // The element passes through the drawing only to give its record.
-    auto& symbol = drawing.add<Custom_Symbol>({0, 0}, {1, 0});
-    symbol.custom_symbol_init(prototype.path);
-    prototype.set_record(symbol.record());
-    symbol.delete_element();
+    // What a placed copy does not find here takes its kind's defaults. No element is made for it: one with a path
+    // of a whole plan would stay in the drawing, deleted, until the drawing closes.
+    QJsonObject record{{"type", static_cast<int>(Element_Type::CUSTOM_SYMBOL)},
+                       {"line_width", prefs().LINE_LINE_WIDTH},
+                       {"creation_scale", drawing.SCALE},
+                       {"s_x", 0},
+                       {"s_y", 0},
+                       {"e_x", 1},
+                       {"e_y", 0}};
+    Freehand::write_path(record, prototype.path);
+    prototype.set_record(std::move(record));
     if (prototype.beyond_total("a new custom symbol"))
         return {};
     return prototype;

@@ -94,13 +94,18 @@ Draw_Path::Path Freehand::convert_coords_to_drawing_space() const {
     return converted;
 }
 
-QJsonObject Freehand::record() const {
+void Freehand::write_path(QJsonObject& record, const Draw_Path::Path& path) {
     QJsonArray commands, coords;
     for (const auto& [code, control, point] : path) {
         commands.append(code);
         for (const double number : {control.x(), control.y(), point.x(), point.y()})
             coords.append(number);
     }
+    record["draw_commands"] = commands;
+    record["draw_coords"] = coords;
+}
+
+QJsonObject Freehand::record() const {
     QJsonObject record = Line::record();
     record["x"] = x();
     record["y"] = y();
@@ -112,8 +117,7 @@ QJsonObject Freehand::record() const {
     record["hit_area_rotation"] = hit_area.rotation();
     record["creation_scale"] = creation_scale;
     record["rotation"] = sub_rotation;
-    record["draw_commands"] = commands;
-    record["draw_coords"] = coords;
+    write_path(record, path);
     return record;
 }
 

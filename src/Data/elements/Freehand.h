@@ -24,6 +24,8 @@ public:
     double own_angle() const override { return shape.rotation(); }
     void rescale(int new_scale) override;
     QJsonObject record() const override;
+    /// Its two lists, "draw_commands" and "draw_coords".
+    static void write_path(QJsonObject& record, const Draw_Path::Path& path);
     QString paint_dxf() const override;
 
     /// Of the shape, in the element's own units; its hit stroke moves by the same step.
