@@ -67,6 +67,25 @@ TEST_F(Budget, AnEditThatWouldMakeTheFileTooLargeIsRefusedAndAPlanAtTheLimitOpen
     EXPECT_EQ(plan().exact_file_cost().values, File_Limits::VALUES - 10) << "saved and opened again whole";
 }
 
+TEST_F(Budget, ADrawingWithAsManyElementsAsAFileMayHoldTakesNoStroke) {
+    QByteArray lines = R"({"drawing_globals":true})";
+    for (int i = 1; i < File_Limits::RECORDS; ++i)
+        lines += QString(R"({"type":1,"s_x":%1,"s_y":%2,"e_x":%3,"e_y":%2})")
+                     .arg(i % 400 * 5)
+                     .arg(i / 400 * 5)
+                     .arg(i % 400 * 5 + 3)
+                     .toUtf8();
+    put("many.velbrim", lines);
+    ASSERT_TRUE(load_drawing("many.velbrim"));
+    app().current_mode = Mode::DRAW_WALL;
+    press(plan().to_stage({0, 100}));
+    EXPECT_EQ(notes.back(), TOO_LARGE) << "said at the press";
+    EXPECT_EQ(app().current_mode, Mode::SELECT);
+    move(plan().to_stage({200, 100}));
+    release();
+    EXPECT_THAT(elements_of<Wall>(), IsEmpty());
+}
+
 TEST_F(Budget, WhatIsAssumedOfARecordReadIsNoLessThanItsRecordWrittenAgain) {
     // Records that leave out most keys, and then the same plan as the program writes it.
     QByteArray walls = R"({"drawing_globals":true})";

@@ -59,9 +59,15 @@ bool Touch_Handler::listening() const {
 void Touch_Handler::on_press(QPointF at) {
     Drawing& drawing = *Drawing::current_drawing;
     mode_ = app().current_mode;
-    if (is_editing_mode(mode_))
+    if (is_editing_mode(mode_)) {
         Stage::stage->start_drag(drawing);
-    else {
+    } else if (mode_ != Mode::DRAW_CUSTOM && open_drawings().refuse_growth(drawing, {.records = 1})) {
+        // A drawing with as many elements as a file may hold takes no stroke at all, rather than one that is thrown
+        // away when it ends; whatever else is beyond the limits is found when the stroke ends.
+        app().current_mode = Mode::SELECT;
+        app().return_to_select.emit();
+        return;
+    } else {
         // What a nudge or an undo redrew is still marked, and would catch nothing.
         Merge::clean_merge_flags(drawing);
         if (Temp_Line::is_stroke_mode(mode_))
