@@ -126,7 +126,7 @@ TEST_F(Drawing_Files, DamageCostsOnlyTheRecordItTouches) {
          {R"({"type":1,"s_x":)", R"({"type":1,"name":"cut sho)", R"("type":1})", R"({"type":1,"s_x":"4"})",
           R"({"type":1,"e_y":1000001})", R"({"type":8,"wall_thickness":1e999})", R"({"type":512})",
           R"({"type":128,"draw_commands":[4,5],"draw_coords":[0,0,1,1]})"}) {
-        const auto [records, skipped, too_large, icons, costs, cost] = read_records(A_LINE + damaged + A_LINE);
+        const auto [records, skipped, too_large, no_room, icons, costs, cost] = read_records(A_LINE + damaged + A_LINE);
         EXPECT_EQ(records.size(), 2) << damaged;
         EXPECT_EQ(skipped, 1) << damaged;
     }

@@ -98,13 +98,16 @@ enum class Source { local_file, elsewhere };
 
 /// Nothing changes, not even the current drawing, when the file would take too much memory.
 bool open(const QString& name, const QByteArray& text, Source source) {
-    const Sound_Records records = read_records(text);
+    // Read into the room that is left, so that a refusal comes before the memory is spent.
+    const Sound_Records records = read_records(text, open_drawings().room());
     if (records.too_large) {
         app().note.emit("The drawing is too large to open:\n" + name);
         return false;
     }
-    if (open_drawings().refuse_beyond_total(records.cost, name))
+    if (records.no_room) {
+        open_drawings().say_no_room(name);
         return false;
+    }
     Drawing& drawing = *open_drawings().new_drawing();
     drawing.name = name;
     const Reading reading = make_drawing(drawing, records);
@@ -174,19 +177,22 @@ bool load_remote_drawing(const QString& file_name, const QByteArray& text) {
 
 bool clone_drawing(Drawing& source) {
     // Refused before any media is stored, which is the slow part.
-    if (open_drawings().refuse_when_full())
+    const QString what = "a copy of\n" + source.name;
+    if (open_drawings().refuse_when_full() || open_drawings().refuse_beyond_total(source.file_cost(), what))
         return false;
     if (!store_media(source)) {
         app().note.emit("A photo or recording could not be stored, so the drawing was not copied.");
         return false;
     }
-    const Sound_Records records = read_records(text_of(source, Notes::all).bytes);
+    const Sound_Records records = read_records(text_of(source, Notes::all).bytes, open_drawings().room());
     if (records.too_large) {
         app().note.emit("The drawing is too large to copy.");
         return false;
     }
-    if (open_drawings().refuse_beyond_total(records.cost, "a copy of\n" + source.name))
+    if (records.no_room) {
+        open_drawings().say_no_room(what);
         return false;
+    }
     Drawing* copy = open_drawings().new_drawing();
     if (!copy)
         return false;

@@ -123,15 +123,16 @@ void keep_unless_damaged(Sound_Records& read, const QJsonObject& record, const Q
     read.costs.push_back(cost);
 }
 
-Sound_Records refused_as_too_large() {
+Sound_Records refused(const Cost& cost) {
     Sound_Records refused;
-    refused.too_large = true;
+    refused.too_large = !File_Limits::within(cost);
+    refused.no_room = !refused.too_large;
     return refused;
 }
 
 } // namespace
 
-Sound_Records read_records(const QByteArray& text) {
+Sound_Records read_records(const QByteArray& text, const Cost& room) {
     Sound_Records result;
     if (!text.contains('{') && !is_blank(text))
         ++result.skipped;
@@ -142,8 +143,8 @@ Sound_Records read_records(const QByteArray& text) {
         const std::optional<Cost> cost = cost_of_json(slice, File_Limits::RECORD_DEPTH);
         result.cost += cost.value_or(Cost{.values = 1, .bytes = slice.size()});
         ++result.cost.records;
-        if (!File_Limits::within(result.cost))
-            return refused_as_too_large();
+        if (!File_Limits::within(result.cost) || !fits(result.cost, room))
+            return refused(result.cost);
         const QJsonDocument json = cost ? QJsonDocument::fromJson(slice) : QJsonDocument();
         next = text.indexOf('{', json.isObject() ? end : start + 1);
         if (json.isObject() && is_sound(json.object())) {
@@ -158,8 +159,8 @@ Sound_Records read_records(const QByteArray& text) {
         if (json.isObject() && !is_blank(text.mid(end, next < 0 ? -1 : next - end)))
             ++result.skipped;
     }
-    if (!File_Limits::within(result.cost))
-        return refused_as_too_large();
+    if (!File_Limits::within(result.cost) || !fits(result.cost, room))
+        return refused(result.cost);
     return result;
 }
 

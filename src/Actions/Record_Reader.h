@@ -16,13 +16,15 @@ struct Sound_Records {
     std::vector<QJsonObject> records; ///< in the order of the text
     int skipped = 0;
     bool too_large = false;    ///< beyond one of `File_Limits`: then `records` is empty
+    bool no_room = false;      ///< within them, but beyond the room it was read into: then `records` is empty
     std::vector<QImage> icons; ///< of each record in turn: a photo's icon, read once, and null for the rest
     std::vector<Cost> costs;   ///< of each record in turn, as the reader counted it
     Cost cost;                 ///< of the whole text
 };
 
-/// `text` is UTF-8. Damage costs only the records that it touches.
-Sound_Records read_records(const QByteArray& text);
+/// `text` is UTF-8. Damage costs only the records that it touches. Reading stops at the first record that takes
+/// the text beyond `room`, before that record is parsed.
+Sound_Records read_records(const QByteArray& text, const Cost& room = File_Limits::ONE_FILE);
 
 bool is_header(const QJsonObject& record);
 

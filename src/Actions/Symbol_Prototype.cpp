@@ -64,7 +64,7 @@ std::optional<Symbol_Prototype> Symbol_Prototype::capture(Drawing& drawing) {
 
 std::optional<Symbol_Prototype> Symbol_Prototype::load(const QString& file_name) {
     const bool too_long = Files::files->size(Folder::documents, file_name) > File_Limits::BYTES;
-    const auto [records, skipped, too_large, icons, costs, cost] =
+    const auto [records, skipped, too_large, no_room, icons, costs, cost] =
         too_long ? Sound_Records()
                  : read_records(Files::files->read(Folder::documents, file_name, File_Limits::BYTES).value_or(""));
     if (too_long || too_large) {

@@ -21,6 +21,11 @@ bool File_Limits::within(const Cost& cost, int files) {
            cost.pixels <= files * ICON_PIXELS;
 }
 
+bool fits(const Cost& cost, const Cost& room) {
+    return cost.records <= room.records && cost.values <= room.values && cost.bytes <= room.bytes &&
+           cost.pixels <= room.pixels;
+}
+
 namespace {
 
 /// From just past an opening quote to its closing one; `at` ends on the closing quote, or past the end.

@@ -35,7 +35,12 @@ constexpr int FILES_HELD = 2;
 
 /// Whether one file of this cost may be read, or `files` of them held.
 bool within(const Cost& cost, int files = 1);
+/// All that one file may ask.
+constexpr Cost ONE_FILE{.records = RECORDS, .values = VALUES, .bytes = BYTES, .pixels = ICON_PIXELS};
 } // namespace File_Limits
+
+/// Whether each part of `cost` is at most that part of `room`.
+bool fits(const Cost& cost, const Cost& room);
 
 /// The values and the bytes of one JSON text; `records` stays 0. Keys are not values, and a string counts its
 /// characters as they read, an escape as one. Null when the text nests deeper than `depth`.

@@ -43,11 +43,24 @@ Cost Open_Drawings::held_cost() const {
     return cost;
 }
 
+Cost Open_Drawings::room() const {
+    Cost all = File_Limits::ONE_FILE;
+    all.records *= File_Limits::FILES_HELD;
+    all.values *= File_Limits::FILES_HELD;
+    all.bytes *= File_Limits::FILES_HELD;
+    all.pixels *= File_Limits::FILES_HELD;
+    return all -= held_cost();
+}
+
 bool Open_Drawings::refuse_beyond_total(const Cost& more, const QString& what) const {
-    if (File_Limits::within(held_cost() + more, File_Limits::FILES_HELD))
+    if (fits(more, room()))
         return false;
-    app().note.emit("Too much is open at once to open\n" + what + "\n" + CLOSE_FIRST);
+    say_no_room(what);
     return true;
+}
+
+void Open_Drawings::say_no_room(const QString& what) const {
+    app().note.emit("Too much is open at once to open\n" + what + "\n" + CLOSE_FIRST);
 }
 
 bool Open_Drawings::refuse_growth(const Drawing& drawing, const Cost& more, const Cost& held) const {

@@ -21,6 +21,10 @@ public:
 
     /// What the open drawings and the palette's custom symbols hold together.
     Cost held_cost() const;
+    /// What may still be held beside all that is.
+    Cost room() const;
+    /// That there is no room to open `what`, in the message box.
+    void say_no_room(const QString& what) const;
     /// When `more` cannot be held beside all that is, says so in the message box, naming `what`, and answers true.
     bool refuse_beyond_total(const Cost& more, const QString& what) const;
     /// When adding `more` to the drawing's file, and `held` to what it holds, would take either beyond the limits,
