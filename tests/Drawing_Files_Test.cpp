@@ -238,7 +238,9 @@ TEST_F(Drawing_Files, AFileBeyondItsLimitsOpensNothingAndSaysSo) {
 
     EXPECT_TRUE(load_drawing("exact.velbrim")) << "a file of just the largest size opens";
     put("long.velsym", long_path);
-    EXPECT_EQ(Symbol_Prototype::load("long.velsym"), std::nullopt);
+    Load_Refusals refusals;
+    EXPECT_EQ(Symbol_Prototype::load("long.velsym", refusals), std::nullopt);
+    refusals.announce();
     EXPECT_EQ(notes.back(), "The symbol file is too large to open:\nlong.velsym");
 }
 

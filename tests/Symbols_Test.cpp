@@ -40,6 +40,7 @@ protected:
     void open_custom_tab() {
         double_tap(centre_of(toolbar().furniture_button));
         tap_text("Custom");
+        wait(100ms); // its symbol files load one a tick
     }
     void type(const QString& text) {
         ASSERT_NE(input(stage()), nullptr);
@@ -384,6 +385,7 @@ TEST_F(Symbols, ACustomSymbolOutlivesItsDrawingAndItsRun) {
     ASSERT_TRUE(Files::files->write(Folder::documents, "A damaged.velsym", "{\"type\":128,"));
     restart();
     expect_placed(2);
+    EXPECT_EQ(notes.first(), "The symbol file could not be read:\nA damaged.velsym");
 
     open_custom_tab();
     tap(QPointF(10 + 342 + 300, 65)); // the second slot's cross
@@ -420,6 +422,36 @@ TEST_F(Symbols, OnlySymbolFilesTakeSlotsSoThatNoSlotDeletesADrawing) {
     tap_text("OK");
     EXPECT_FALSE(Files::files->exists(Folder::documents, "Ring.velsym"));
     EXPECT_TRUE(Files::files->exists(Folder::documents, plan));
+}
+
+TEST_F(Symbols, WhatThePaletteCannotHoldIsRefusedBeforeItIsBuiltAndAllRefusalsShareOneMessage) {
+    const auto symbol = [](const char* name) {
+        return QByteArray(R"({"type":128,"name":"N","symbol_desc":"N","s_x":0,"s_y":0,"e_x":1,"e_y":0,)"
+                          R"("creation_scale":1,"draw_commands":[4,5,5],"draw_coords":[0,0,0,0,0,0,9,9,0,0,9,0]})")
+            .replace("N", name);
+    };
+    const std::optional<Cost> one = cost_of_json(symbol("A"), File_Limits::RECORD_DEPTH);
+    ASSERT_TRUE(one);
+    // What else is held leaves room for two and a half symbols.
+    const Held_Share rest(
+        {.values = 2 * File_Limits::VALUES - open_drawings().held_cost().values - one->values * 5 / 2});
+    for (const char* name : {"A", "B", "C", "D", "E", "F", "G", "H", "I"})
+        ASSERT_TRUE(Files::files->write(Folder::documents, name + QString(".velsym"), symbol(name)));
+    ASSERT_TRUE(Files::files->write(Folder::documents, "Z damaged.velsym", symbol("Z").first(40)));
+
+    double_tap(centre_of(toolbar().furniture_button));
+    tap_text("Custom");
+    const QString too_much = "Too much is open at once to open\n"
+                             "C.velsym, D.velsym, E.velsym, F.velsym and 3 more\nClose a drawing first.";
+    EXPECT_THAT(notes, testing::ElementsAre(too_much)) << "told at the press";
+    EXPECT_EQ(find_text("A"), nullptr) << "before anything was built";
+    wait(100ms);
+    EXPECT_THAT(notes,
+                testing::ElementsAre(too_much, too_much + "\n\nThe symbol file could not be read:\nZ damaged.velsym"));
+    EXPECT_NE(find_text("A"), nullptr);
+    EXPECT_NE(find_text("B"), nullptr);
+    EXPECT_EQ(find_text("C"), nullptr);
+    EXPECT_TRUE(File_Limits::within(open_drawings().held_cost(), File_Limits::FILES_HELD));
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "Data/elements/Wall.h"
 #include "Platform/Files.h"
 
+#include <QJsonArray>
+
 namespace {
 
 /// In drawing coordinates.
@@ -35,6 +37,50 @@ Draw_Path::Path outline_of(const Line& line) {
     }
 }
 
+constexpr auto COMMANDS = "draw_commands";
+constexpr auto COORDS = "draw_coords";
+
+/// As a drawing's file would count the record.
+Cost cost_of_record(const QJsonObject& record) {
+    const QByteArray text = record_text(record).toUtf8();
+    Cost cost = cost_of_json(text, File_Limits::RECORD_DEPTH).value_or(Cost{.values = 1, .bytes = text.size()});
+    cost.records = 1;
+    return cost;
+}
+
+/// Null when it nests too deep to be a record.
+std::optional<Cost> cost_of_symbol_text(QByteArrayView text) {
+    std::optional<Cost> cost = cost_of_json(text, File_Limits::RECORD_DEPTH);
+    if (cost)
+        cost->records = 1;
+    return cost;
+}
+
+/// `held` is what is about to be held beside all that is.
+bool fits_beside(const Cost& held, const Cost& cost) {
+    return File_Limits::within(open_drawings().held_cost() + held + cost, File_Limits::FILES_HELD);
+}
+
+/// The one sound custom symbol that the text holds, or none; none too if the text asks more than it did when it was
+/// admitted at `cost`.
+std::optional<QJsonObject> symbol_record(const QByteArray& text, const Cost& cost) {
+    Sound_Records read = read_records(text);
+    if (read.cost.values > cost.values || read.cost.bytes > cost.bytes) // the file changed meanwhile
+        return {};
+    if (read.skipped > 0 || read.records.size() != 1 ||
+        read.records[0].value("type") != static_cast<int>(Element_Type::CUSTOM_SYMBOL))
+        return {};
+    return std::move(read.records[0]);
+}
+
+/// "a.velsym, b.velsym and 3 more", so that a long list still fits the message box.
+QString listed(const QStringList& names) {
+    constexpr qsizetype shown = 4;
+    if (names.size() <= shown + 1)
+        return names.join(", ");
+    return names.first(shown).join(", ") + QString(" and %1 more").arg(names.size() - shown);
+}
+
 } // namespace
 
 std::optional<Symbol_Prototype> Symbol_Prototype::capture(Drawing& drawing) {
@@ -55,36 +101,69 @@ std::optional<Symbol_Prototype> Symbol_Prototype::capture(Drawing& drawing) {
                        {"s_y", 0},
                        {"e_x", 1},
                        {"e_y", 0}};
-    Freehand::write_path(record, prototype.path);
     prototype.set_record(std::move(record));
     if (prototype.beyond_total("a new custom symbol"))
         return {};
     return prototype;
 }
 
-std::optional<Symbol_Prototype> Symbol_Prototype::load(const QString& file_name) {
-    const bool too_long = Files::files->size(Folder::documents, file_name) > File_Limits::BYTES;
-    const auto [records, skipped, too_large, no_room, icons, costs, cost] =
-        too_long ? Sound_Records()
-                 : read_records(Files::files->read(Folder::documents, file_name, File_Limits::BYTES).value_or(""));
-    if (too_long || too_large) {
-        app().note.emit("The symbol file is too large to open:\n" + file_name);
+std::optional<Cost> Symbol_Prototype::admit(const QString& file_name, const Cost& held, Load_Refusals& refusals) {
+    const auto refuse = [&](Load_Refusals::Reason reason) -> std::optional<Cost> {
+        refusals.add(reason, file_name);
+        return {};
+    };
+    const qint64 size = Files::files->size(Folder::documents, file_name);
+    if (size > File_Limits::BYTES)
+        return refuse(Load_Refusals::too_large);
+    // Parsing is what takes the memory, so the size alone may refuse it first, and then the reader's count.
+    if (!fits_beside(held, {.records = 1, .values = 1, .bytes = size}))
+        return refuse(Load_Refusals::too_much_held);
+    const std::optional<Cost> cost =
+        cost_of_symbol_text(Files::files->read(Folder::documents, file_name, File_Limits::BYTES).value_or(""));
+    if (!cost)
+        return refuse(Load_Refusals::unreadable);
+    if (!File_Limits::within(*cost))
+        return refuse(Load_Refusals::too_large);
+    if (!fits_beside(held, *cost))
+        return refuse(Load_Refusals::too_much_held);
+    return cost;
+}
+
+std::optional<Symbol_Prototype> Symbol_Prototype::load(const QString& file_name, Load_Refusals& refusals) {
+    const std::optional<Cost> cost = admit(file_name, {}, refusals);
+    return cost ? load(file_name, *cost, refusals) : std::nullopt;
+}
+
+std::optional<Symbol_Prototype> Symbol_Prototype::load(const QString& file_name, const Cost& cost,
+                                                       Load_Refusals& refusals) {
+    // What is open may have grown since the file was admitted.
+    if (!fits_beside({}, cost)) {
+        refusals.add(Load_Refusals::too_much_held, file_name);
         return {};
     }
-    if (skipped > 0 || records.size() != 1 || records[0]["type"] != static_cast<int>(Element_Type::CUSTOM_SYMBOL))
+    std::optional<QJsonObject> record =
+        symbol_record(Files::files->read(Folder::documents, file_name, File_Limits::BYTES).value_or(""), cost);
+    if (!record) {
+        refusals.add(Load_Refusals::unreadable, file_name);
         return {};
-    QJsonObject record = records[0];
+    }
+    Symbol_Prototype prototype;
+    prototype.path = path_of(*record);
+    record->remove(COMMANDS);
+    record->remove(COORDS);
+    Cost path_cost = cost;
+    path_cost -= cost_of_record(*record);
     // A prototype stands unturned and unlocked, however the element in its file stood.
     for (const char* key : {"shape_x", "shape_y", "shape_rotation", "hit_area_x", "hit_area_y", "hit_area_rotation"})
-        record[key] = 0;
-    record.remove("locked");
-    Symbol_Prototype prototype;
-    prototype.name = record["symbol_desc"].toString();
+        (*record)[key] = 0;
+    record->remove("locked");
+    prototype.name = record->value("symbol_desc").toString();
     prototype.file_name = file_name;
-    prototype.path = path_of(record);
-    prototype.set_record(record);
-    if (prototype.beyond_total(file_name))
-        return {};
+    prototype.record_ = std::move(*record);
+    // A copy's path costs what its text in the file does; the rest, what it will cost as written. The palette
+    // holds just what was admitted, so that what fit then still fits.
+    prototype.cost_ = path_cost + cost_of_record(prototype.named_head());
+    prototype.held_ = Held_Share(cost);
     return prototype;
 }
 
@@ -100,10 +179,15 @@ QStringList Symbol_Prototype::file_names() {
 }
 
 void Symbol_Prototype::set_record(QJsonObject record) {
+    // The path is kept once, as `path`; its lists are made again only for a copy or a file.
+    record.remove(COMMANDS);
+    record.remove(COORDS);
     record_ = std::move(record);
-    const QByteArray text = record_text(named_record()).toUtf8();
-    cost_ = cost_of_json(text, File_Limits::RECORD_DEPTH).value_or(Cost{.values = 1, .bytes = text.size()});
-    cost_.records = 1;
+    count(cost_of_record(named_record()));
+}
+
+void Symbol_Prototype::count(const Cost& cost) {
+    cost_ = cost;
     held_ = Held_Share(cost_);
 }
 
@@ -112,16 +196,23 @@ bool Symbol_Prototype::beyond_total(const QString& what) const {
     return open_drawings().refuse_beyond_total(Cost{}, what);
 }
 
-QJsonObject Symbol_Prototype::named_record() const {
+QJsonObject Symbol_Prototype::named_head() const {
     QJsonObject record = record_;
     record["name"] = name;
     record["symbol_desc"] = name;
     return record;
 }
 
+QJsonObject Symbol_Prototype::named_record() const {
+    QJsonObject record = named_head();
+    if (!record.contains(COMMANDS))
+        Freehand::write_path(record, path);
+    return record;
+}
+
 bool Symbol_Prototype::save_as(const QString& new_name) {
     name = new_name;
-    set_record(record_);
+    set_record(named_record());
     if (!Files::files->write(Folder::documents, name + EXTENSION, record_text(named_record()).toUtf8()))
         return false;
     file_name = name + EXTENSION;
@@ -137,4 +228,26 @@ void Symbol_Prototype::place(QPointF centre) const {
         return;
     if (Line* copy = clone_element(named_record()))
         copy->set_position(centre - Draw_Path::draw(path).boundingRect().center() * copy->scale_x());
+}
+
+qsizetype Load_Refusals::size() const {
+    return names_[0].size() + names_[1].size() + names_[2].size();
+}
+
+void Load_Refusals::announce() const {
+    if (size() == 0)
+        return;
+    const auto& [beyond, large, unread] = names_;
+    QStringList parts;
+    if (!beyond.empty())
+        parts.append("Too much is open at once to open\n" + listed(beyond) + "\nClose a drawing first.");
+    if (!large.empty())
+        parts.append((large.size() == 1 ? "The symbol file is too large to open:\n"
+                                        : "These symbol files are too large to open:\n") +
+                     listed(large));
+    if (!unread.empty())
+        parts.append(
+            (unread.size() == 1 ? "The symbol file could not be read:\n" : "These symbol files could not be read:\n") +
+            listed(unread));
+    app().note.emit(parts.join("\n\n"));
 }

@@ -91,7 +91,8 @@ void read_drawing(const QByteArray& text) {
 void read_symbol(const QByteArray& text) {
     if (!Files::files->write(Folder::documents, "input.velsym", text))
         std::abort();
-    if (const auto symbol = Symbol_Prototype::load("input.velsym")) {
+    Load_Refusals refusals;
+    if (const auto symbol = Symbol_Prototype::load("input.velsym", refusals)) {
         symbol->place({});
         Clock::clock->end_event();
         expect_rereadable();

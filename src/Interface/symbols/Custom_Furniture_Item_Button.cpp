@@ -7,7 +7,71 @@
 
 namespace {
 constexpr auto EMPTY_LABEL = "EMPTY";
+
+/// The side of a cell of the icon, in stage units: finer than half a pixel a hairline shows nothing more.
+constexpr double CELL = 0.5;
+
+/// Which cells of the icon box a line of it already ends in.
+class Ink {
+public:
+    explicit Ink(QSizeF box) : columns_(int(box.width() / CELL) + 1), rows_(int(box.height() / CELL) + 1) {
+        inked_.resize(std::size_t(columns_) * rows_);
+    }
+    QPoint cell_of(QPointF point) const {
+        return {std::clamp(int(point.x() / CELL), 0, columns_ - 1), std::clamp(int(point.y() / CELL), 0, rows_ - 1)};
+    }
+    void mark(QPoint cell) { inked_[index(cell)] = true; }
+    /// A line between two neighbouring inked cells would only go over ink.
+    bool covers(QPoint from, QPoint to) const { return near(from, to) && inked_[index(from)] && inked_[index(to)]; }
+    static bool near(QPoint a, QPoint b) { return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1; }
+
+private:
+    std::size_t index(QPoint cell) const { return std::size_t(cell.y()) * columns_ + cell.x(); }
+    int columns_, rows_;
+    std::vector<bool> inked_;
+};
+
+/// The outline in icon coordinates, without the lines that would only go over ink, so that however many commands a
+/// symbol has, its icon holds about a line a cell.
+QPainterPath icon_outline(const QPainterPath& outline, const QTransform& to_icon, QSizeF box) {
+    Ink ink(box);
+    QPainterPath icon;
+    QPointF pen;
+    bool at_pen = false; ///< whether the icon's path ends where the pen is
+    const auto draw_to = [&](QPointF end, bool covered, auto&& add) {
+        if (covered) {
+            at_pen = false;
+        } else {
+            if (!at_pen)
+                icon.moveTo(pen);
+            add();
+            ink.mark(ink.cell_of(pen));
+            ink.mark(ink.cell_of(end));
+            at_pen = true;
+        }
+        pen = end;
+    };
+    for (int i = 0; i < outline.elementCount(); ++i) {
+        const QPainterPath::Element& element = outline.elementAt(i);
+        const QPointF point = to_icon.map(QPointF(element));
+        const QPoint from = ink.cell_of(pen);
+        if (element.isMoveTo()) {
+            pen = point;
+            at_pen = false;
+        } else if (element.isLineTo()) {
+            draw_to(point, ink.covers(from, ink.cell_of(point)), [&] { icon.lineTo(point); });
+        } else { // a curve: this control point, another, and where it ends; it stays within the four
+            const QPointF control = to_icon.map(QPointF(outline.elementAt(i + 1)));
+            const QPointF end = to_icon.map(QPointF(outline.elementAt(i + 2)));
+            i += 2;
+            const bool covered = ink.covers(from, ink.cell_of(end)) && Ink::near(from, ink.cell_of(point)) &&
+                                 Ink::near(from, ink.cell_of(control));
+            draw_to(end, covered, [&] { icon.cubicTo(point, control, end); });
+        }
+    }
+    return icon;
 }
+} // namespace
 
 Custom_Furniture_Item_Button::Custom_Furniture_Item_Button(int symbol_number, Questions& questions)
     : Furniture_Item_Button({256, 608, 128, 64}, EMPTY_LABEL, symbol_number % 3, symbol_number / 3),
@@ -33,7 +97,8 @@ void Custom_Furniture_Item_Button::fill(std::optional<Symbol_Prototype> prototyp
     paint_icon();
 }
 
-// The icon stays a vector drawing, so it is sharp and small however large the symbol is.
+// The icon stays a vector drawing, so it is sharp however large the symbol is, and drawn at its own detail, so it
+// is small too.
 void Custom_Furniture_Item_Button::paint_icon() {
     icon_.graphics.clear();
     if (!prototype_)
@@ -43,13 +108,15 @@ void Custom_Furniture_Item_Button::paint_icon() {
     const QRectF frame = outline.boundingRect();
     const double scale = 1 / std::max({1.0, frame.width() / (ICON_BOX.width() - 2 * margin),
                                        frame.height() / (ICON_BOX.height() - 2 * margin)});
-    icon_.graphics.stroke(outline, {.color = prefs().LINE_COLOR | 0xFF00FF});
-    icon_.set_scale(scale);
-    icon_.set_position(QRectF({0, 0}, ICON_BOX).center() - frame.center() * scale);
+    const QPointF centre = QRectF({0, 0}, ICON_BOX).center();
+    const QTransform to_icon = QTransform::fromTranslate(centre.x(), centre.y())
+                                   .scale(scale, scale)
+                                   .translate(-frame.center().x(), -frame.center().y());
+    icon_.graphics.stroke(icon_outline(outline, to_icon, ICON_BOX), {.color = prefs().LINE_COLOR | 0xFF00FF});
 }
 
-void Custom_Furniture_Item_Button::load_symbol(const QString& file_name) {
-    fill(Symbol_Prototype::load(file_name));
+void Custom_Furniture_Item_Button::load_symbol(const QString& file_name, const Cost& cost, Load_Refusals& refusals) {
+    fill(Symbol_Prototype::load(file_name, cost, refusals));
 }
 
 void Custom_Furniture_Item_Button::create_symbol() {

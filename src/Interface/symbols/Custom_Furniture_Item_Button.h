@@ -18,7 +18,8 @@ public:
     Custom_Furniture_Item_Button(int symbol_number, Questions& questions);
 
     void create_symbol();
-    void load_symbol(const QString& file_name);
+    /// Of a file admitted at `cost`; what it cannot load is noted in `refusals`.
+    void load_symbol(const QString& file_name, const Cost& cost, Load_Refusals& refusals);
 
     const std::optional<Symbol_Prototype>& prototype() const { return prototype_; }
 

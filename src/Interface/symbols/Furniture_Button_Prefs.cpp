@@ -62,18 +62,41 @@ void Furniture_Button_Prefs::add_catalogue_items(std::size_t group) {
 void Furniture_Button_Prefs::make_slots() {
     constexpr int custom_buttons = 21;
     const QStringList files = Symbol_Prototype::file_names();
+    Cost admitted;
     for (int number = 0; number < custom_buttons; ++number) {
         auto& slot = custom_button_.emplace_back(number, questions_);
         if (number < files.size())
-            slot.load_symbol(files[number]);
+            if (const auto cost = Symbol_Prototype::admit(files[number], admitted, refusals_)) {
+                admitted += *cost;
+                waiting_.push_back({&slot, files[number], *cost});
+            }
         slot.events().press.listen([this, &slot](Pointer_Event& event) {
             event.stop_bubbling();
             on_slot(slot);
         });
     }
+    refusals_.announce();
+    refusals_told_ = refusals_.size();
+    on_loading_ = loading_.tick.connect([this] { load_next_slot(); });
+    if (!waiting_.empty())
+        loading_.start();
+}
+
+void Furniture_Button_Prefs::load_next_slot() {
+    const Waiting next = waiting_.front();
+    waiting_.pop_front();
+    next.slot->load_symbol(next.file_name, next.cost, refusals_);
+    if (!waiting_.empty())
+        return;
+    loading_.reset();
+    // One message for all: it replaces the one told at the start.
+    if (refusals_.size() > refusals_told_)
+        refusals_.announce();
 }
 
 void Furniture_Button_Prefs::on_slot(Custom_Furniture_Item_Button& slot) {
+    if (std::ranges::any_of(waiting_, [&](const Waiting& waiting) { return waiting.slot == &slot; }))
+        return; // until its file is loaded, it is no empty slot to capture into
     play(Sounds::click_1);
     current_symbol_ = &slot;
     if (!slot.prototype()) {
