@@ -112,9 +112,10 @@ bool is_photo(const QJsonObject& record) {
     return Element_Type(record["type"].toInt()) == Element_Type::PHOTO;
 }
 
-/// A photo whose icon is no readable PNG is damaged; one with none at all is shown with a blank icon.
+/// A photo whose icon is no readable PNG is damaged; one with none at all, or an empty one, is shown with a blank
+/// icon.
 void keep_unless_damaged(Sound_Records& read, const QJsonObject& record, const QImage& icon, const Cost& cost) {
-    if (is_photo(record) && record.contains("icon_arr") && icon.isNull()) {
+    if (is_photo(record) && !record["icon_arr"].toArray().isEmpty() && icon.isNull()) {
         ++read.skipped;
         return;
     }
