@@ -8,6 +8,7 @@
 //                                   process of its own
 //     velbrim_bench --start-up app  starts as the program does, paints once and quits; with "empty", a bare window
 //     velbrim_bench --idle          the same start, then 5 s idle; prints the resident size and the CPU time spent
+//     velbrim_bench --taps          taps on a freehand line of a million points alone
 #include "Recorder.h"
 
 #include "Actions/Drawing_Files.h"
@@ -16,6 +17,7 @@
 #include "Data/Open_Drawings.h"
 #include "Data/elements/Dimension_Line.h"
 #include "Data/elements/Door.h"
+#include "Data/elements/Freehand.h"
 #include "Data/elements/Furniture.h"
 #include "Data/elements/Text.h"
 #include "Data/elements/Wall.h"
@@ -428,6 +430,38 @@ QString ms(double value) {
     return QString::number(value, 'f', value < 10 ? 2 : 1) + " ms";
 }
 
+struct Stroke_Taps {
+    double first_ms, later_ms;
+};
+
+/// Taps on a freehand line of a million points, drawn to and fro in rows that lie closer than its width: the first
+/// tap, and the median of those after it.
+Stroke_Taps measure_stroke_taps() {
+    Run run;
+    constexpr int ROWS = 1000, ROW_POINTS = 1000;
+    Draw_Path::Path path;
+    path.reserve(ROWS * ROW_POINTS);
+    for (int row = 0; row < ROWS; ++row)
+        for (int i = 0; i < ROW_POINTS; ++i) {
+            const QPointF point((row % 2 ? ROW_POINTS - 1 - i : i) * 10.0 + i % 3, row * 10.0);
+            path.push_back({path.empty() ? Draw_Path::WIDE_MOVE_TO : Draw_Path::WIDE_LINE_TO, {}, point});
+        }
+    Freehand& stroke = plan().add<Freehand>({}, {});
+    stroke.free_init(std::move(path));
+    end_event();
+    const Draw_Path::Path placed = stroke.convert_coords_to_drawing_space();
+    const QPointF on = plan().to_stage(placed[ROWS / 2 * ROW_POINTS + ROW_POINTS / 2].point);
+    plan().set_position(plan().position() + prefs().screen_centre() - on);
+    end_event();
+    Stroke_Taps taps{};
+    taps.first_ms = time_ms(1, [] { Stage::stage->node_at(prefs().screen_centre()); });
+    int step = 0;
+    taps.later_ms = time_ms(9, [&] { Stage::stage->node_at(prefs().screen_centre() + QPointF(++step % 3, 0)); });
+    if (&Stage::stage->node_at(prefs().screen_centre()) == Stage::stage)
+        std::fprintf(stderr, "warning: the taps missed the line\n");
+    return taps;
+}
+
 /// Start-up, resident size and idle CPU, each measured in a fresh process.
 struct Start_Up {
     double app_ms, empty_ms, resident_kb, empty_resident_kb, idle_cpu_ms;
@@ -522,7 +556,7 @@ int child(int argc, char** argv, const QString& kind) {
     return QApplication::exec();
 }
 
-void print_table(const std::vector<Figures>& all, const Start_Up& start) {
+void print_table(const std::vector<Figures>& all, const Start_Up& start, std::optional<Stroke_Taps> taps) {
     std::printf("| %-46s | %-38s | %-25s | %-4s |\n", "what", "measured", "must reach", "met");
     std::printf("|%s|%s|%s|%s|\n", QByteArray(48, '-').data(), QByteArray(40, '-').data(), QByteArray(27, '-').data(),
                 QByteArray(6, '-').data());
@@ -581,6 +615,10 @@ void print_table(const std::vector<Figures>& all, const Start_Up& start) {
             QString("%1 KB of %2 KB").arg(f.left_after_close / 1024, 0, 'f', 0).arg(built / 1024, 0, 'f', 0),
             "grows < 5% of the plan", i > 0 ? std::optional(!grows) : std::nullopt);
     }
+    if (taps)
+        row("tap on a freehand line of 1,000,000 points",
+            QString("first %1, then %2").arg(ms(taps->first_ms), ms(taps->later_ms)), "under 100 ms",
+            taps->first_ms < 100 && taps->later_ms < 100);
     row("start-up to first paint", QString("%1, empty Qt window %2").arg(ms(start.app_ms), ms(start.empty_ms)),
         "report", {});
     row("resident when empty",
@@ -605,9 +643,13 @@ int main(int argc, char** argv) {
         std::printf("%s\n", figures_text(measure(QByteArray(argv[2]).toInt())).constData());
         return 0;
     }
+    if (argc == 2 && QByteArray(argv[1]) == "--taps") {
+        print_table({}, {}, measure_stroke_taps());
+        return 0;
+    }
     if (argc == 2) {
         std::fprintf(stderr, "measuring %s elements\n", argv[1]);
-        print_table({measure(QByteArray(argv[1]).toInt())}, {});
+        print_table({measure(QByteArray(argv[1]).toInt())}, {}, {});
         return 0;
     }
     // Each plan in a process of its own, so that none is measured on a heap that the ones before it left behind; and
@@ -628,6 +670,6 @@ int main(int argc, char** argv) {
     std::vector<Figures> best;
     for (const std::optional<Figures>& figures : all)
         best.push_back(*figures);
-    print_table(best, measure_start_up());
+    print_table(best, measure_start_up(), measure_stroke_taps());
     return 0;
 }

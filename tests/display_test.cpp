@@ -251,36 +251,123 @@ TEST_F(Display, HitsGoByShapeEvenWhenTransparent) {
     EXPECT_EQ(&stage.node_at({140, 100}), &stage);
 }
 
-// A large path is hit by the parts near the pointer alone, which must answer as its whole outline does.
-TEST_F(Display, AStrokeOfManyPartsIsHitWhereItsWholeOutlineIs) {
-    std::mt19937 random(7);
+namespace {
+
+/// Sixty short subpaths strewn over the stage, a quarter of them closed, with sharp corners that reach far beyond
+/// their points under a mitre.
+QPainterPath strewn_parts(std::mt19937& random) {
     std::uniform_real_distribution<double> coordinate(10, 190);
     const auto any = [&] { return QPointF(coordinate(random), coordinate(random)); };
     QPainterPath path;
     for (int part = 0; part < 60; ++part) {
         path.moveTo(any());
-        path.lineTo(any()); // sharp corners reach far beyond their points under a mitre
+        path.lineTo(any());
         part % 3 ? path.lineTo(any()) : path.cubicTo(any(), any(), any());
         if (part % 4 == 0)
             path.closeSubpath();
     }
+    return path;
+}
+
+/// One subpath of `elements` wandering over the stage in short steps, as a freehand line does, turning sharply at
+/// random, with curves, repeated points and now and then a long stride among its lines.
+QPainterPath wander(std::mt19937& random, int elements) {
+    std::uniform_real_distribution<double> step(-6, 6);
+    QPointF at(100, 100);
+    const auto next = [&](double stride = 1) {
+        QPointF by = stride * QPointF(step(random), step(random));
+        if (!QRectF(5, 5, 190, 190).contains(at + by))
+            by = -by;
+        return at += by;
+    };
+    QPainterPath path(at);
+    while (path.elementCount() < elements) {
+        const int kind = std::uniform_int_distribution(0, 9)(random);
+        if (kind == 0)
+            path.cubicTo(next(), next(), next());
+        else if (kind == 1)
+            path.quadTo(next(), next());
+        else if (kind == 2)
+            path.lineTo(at);
+        else
+            path.lineTo(next(kind < 5 ? 8 : 1));
+    }
+    return path;
+}
+
+/// A closed line that lingers in tiny steps where it begins, goes round the stage in short wavering steps, and comes
+/// back straight to meet its start at a sharp corner.
+QPainterPath loop(std::mt19937& random) {
+    std::uniform_real_distribution<double> waver(-0.5, 0.5);
+    const QPointF start(20, 20);
+    QPainterPath path(start);
+    for (int i = 1; i <= 150; ++i)
+        path.lineTo(start + QPointF(i * 0.05, waver(random)));
+    for (const QPointF towards : {QPointF(180, 60), QPointF(170, 170), QPointF(60, 180)}) {
+        const QPointF from = path.currentPosition();
+        for (int i = 1; i <= 60; ++i) {
+            const QPointF on = from + (towards - from) * (i / 60.0) + QPointF(waver(random), waver(random));
+            i % 8 ? path.lineTo(on) : path.quadTo(on + QPointF(3, 3), on);
+        }
+    }
+    path.closeSubpath();
+    return path;
+}
+
+} // namespace
+
+// A path is hit by its parts near the pointer alone, which must answer as its whole outline does: at their seams,
+// at the caps and at the corner where a closed path meets its start.
+TEST_F(Display, AStrokeIsHitWhereItsWholeOutlineIs) {
+    std::mt19937 random(7);
+    const struct {
+        const char* name;
+        QPainterPath path;
+        double width;
+        int grid; ///< the step between points probed all over; 0 for none
+    } paths[] = {{"strewn parts", strewn_parts(random), 6, 3},
+                 {"long line", wander(random, 600), 3, 0},
+                 {"loop", loop(random), 3, 0}};
+    const std::pair<Joints, Caps> pens[] = {
+        {Joints::miter, Caps::none}, {Joints::round, Caps::round}, {Joints::bevel, Caps::round}};
+    constexpr Qt::PenJoinStyle joins[] = {Qt::BevelJoin, Qt::SvgMiterJoin, Qt::RoundJoin};
     Node node;
     stage.add_child(node);
-    for (const auto& [joints, caps] : {std::pair{Joints::miter, Caps::none}, {Joints::round, Caps::round}}) {
-        node.graphics.clear();
-        node.graphics.stroke(path, {.width = 6, .caps = caps, .joints = joints});
-        QPainterPathStroker stroker(QPen(Qt::black, 6, Qt::SolidLine, caps == Caps::round ? Qt::RoundCap : Qt::FlatCap,
-                                         joints == Joints::miter ? Qt::SvgMiterJoin : Qt::RoundJoin));
-        stroker.setMiterLimit(3);
-        const QPainterPath outline = stroker.createStroke(path);
-        int hits = 0;
-        for (int x = 0; x < 200; x += 3)
-            for (int y = 1; y < 200; y += 3) {
-                const bool on = outline.contains(QPointF(x, y));
+    for (const auto& [name, path, width, grid] : paths) {
+        // Points about each point of the path, where its pieces meet, and along each line; then either points all
+        // over or points close about its ends.
+        std::vector<QPointF> probes;
+        for (int x = 0; grid && x < 200; x += grid)
+            for (int y = 1; y < 200; y += grid)
+                probes.emplace_back(x, y);
+        std::uniform_real_distribution<double> offset(-5, 5), along(0, 1);
+        const auto about = [&](QPointF point) { return point + QPointF(offset(random), offset(random)); };
+        for (int i = 1; i < path.elementCount(); ++i) {
+            const QPointF from = path.elementAt(i - 1), to = path.elementAt(i);
+            probes.push_back(about(to));
+            probes.push_back(about(from + along(random) * (to - from)));
+        }
+        for (const QPointF end : {path.pointAtPercent(0), path.pointAtPercent(1)})
+            for (double x = -4; !grid && x <= 4; x += 0.5)
+                for (double y = -4; y <= 4; y += 0.5)
+                    probes.push_back(end + QPointF(x, y));
+        for (const auto& [joints, caps] : pens) {
+            node.graphics.clear();
+            node.graphics.stroke(path, {.width = width, .caps = caps, .joints = joints});
+            QPainterPathStroker stroker(QPen(Qt::black, width, Qt::SolidLine,
+                                             caps == Caps::round ? Qt::RoundCap : Qt::FlatCap, joins[int(joints)]));
+            stroker.setMiterLimit(3);
+            const QPainterPath outline = stroker.createStroke(path);
+            std::size_t hits = 0;
+            for (const QPointF probe : probes) {
+                const bool on = outline.contains(probe);
                 hits += on;
-                ASSERT_EQ(&stage.node_at(QPointF(x, y)) == &node, on) << x << ", " << y;
+                ASSERT_EQ(&stage.node_at(probe) == &node, on)
+                    << name << ", joints " << int(joints) << ", at " << probe.x() << ", " << probe.y();
             }
-        EXPECT_GT(hits, 500);
+            EXPECT_GT(hits, probes.size() / 5) << name;
+            EXPECT_LT(hits, probes.size() * 4 / 5) << name;
+        }
     }
 }
 

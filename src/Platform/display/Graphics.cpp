@@ -75,20 +75,68 @@ QPainterPath open_polyline(std::initializer_list<QPointF> points, int room_to_cl
     return path;
 }
 
-/// Runs of whole subpaths of at least this many elements each, so that their index is small beside the path.
+/// About this many elements make a run, so that its index is small beside the path and a run outlined is small too.
 constexpr int RUN_ELEMENTS = 64;
 
-std::vector<std::pair<int, Bounds>> runs_of(const QPainterPath& path) {
-    std::vector<std::pair<int, Bounds>> runs;
-    const int count = path.elementCount();
-    for (int start = 0, end = 0; start < count; start = end) {
-        Bounds box;
-        do {
-            box |= Bounds(QRectF(path.elementAt(end), path.elementAt(end)));
-            ++end;
-        } while (end < count && (end - start < RUN_ELEMENTS || !path.elementAt(end).isMoveTo()));
-        runs.emplace_back(start, box);
+/// One past the last element of the subpath that begins at `start`.
+int subpath_end(const QPainterPath& path, int start) {
+    int end = start + 1;
+    while (end < path.elementCount() && !path.elementAt(end).isMoveTo())
+        ++end;
+    return end;
+}
+
+Bounds points_box(const QPainterPath& path, int from, int to) {
+    QRectF box(path.elementAt(from), path.elementAt(from));
+    for (int i = from + 1; i < to; ++i) {
+        const QPointF point = path.elementAt(i);
+        box.setLeft(std::min(box.left(), point.x())), box.setRight(std::max(box.right(), point.x()));
+        box.setTop(std::min(box.top(), point.y())), box.setBottom(std::max(box.bottom(), point.y()));
     }
+    return Bounds(box);
+}
+
+/// The stroker joins the ends of a subpath that comes back to where it began, judged as it judges that.
+bool comes_back(const QPainterPath& path, int start, int end) {
+    const QPainterPath::Element first = path.elementAt(start), last = path.elementAt(end - 1);
+    return qFuzzyCompare(first.x, last.x) && qFuzzyCompare(first.y, last.y);
+}
+
+/// Cuts the subpath [start, end) into runs between whole elements. A run's box holds the point where it begins too,
+/// so that its segments lie within the box.
+void cut(const QPainterPath& path, int start, int end, std::vector<Graphics::Run>& runs) {
+    const auto first = int(runs.size());
+    for (int from = start; from < end;) {
+        int to = std::min(from + RUN_ELEMENTS, end);
+        while (to < end && path.elementAt(to).type == QPainterPath::CurveToDataElement)
+            ++to;
+        runs.push_back({from, -1, points_box(path, from == start ? from : from - 1, to)});
+        from = to;
+    }
+    const auto last = int(runs.size()) - 1;
+    if (last > first && comes_back(path, start, end))
+        runs[first].closing = last, runs[last].closing = first;
+}
+
+/// Whole subpaths gathered into runs of at least RUN_ELEMENTS, and each longer subpath cut into runs of about that.
+std::vector<Graphics::Run> runs_of(const QPainterPath& path) {
+    std::vector<Graphics::Run> runs;
+    int gathered = 0; // where the subpaths not yet in a run begin
+    const auto gather = [&](int end) {
+        if (end > gathered)
+            runs.push_back({gathered, -1, points_box(path, gathered, end)});
+        gathered = end;
+    };
+    for (int start = 0, end; start < path.elementCount(); start = end) {
+        end = subpath_end(path, start);
+        if (end - start > RUN_ELEMENTS) {
+            gather(start);
+            cut(path, start, end, runs);
+            gathered = end;
+        } else if (end - gathered >= RUN_ELEMENTS)
+            gather(end);
+    }
+    gather(path.elementCount());
     return runs;
 }
 
@@ -106,16 +154,50 @@ void append(QPainterPath& part, const QPainterPath& path, int from, int to) {
     }
 }
 
-/// The runs of `path` whose points come within `reach` of `near`. A stroke is the union of the strokes of its
-/// subpaths, and none reaches further than `reach` beyond its points, so a point is on the stroke of the whole path
-/// when it is on the stroke of these. Stroking all of a large symbol at each press made every copy of it slow the
-/// next press down.
-QPainterPath near_part(const QPainterPath& path, std::span<const std::pair<int, Bounds>> runs, const Bounds& near,
+/// The runs of `path` whose points come within `reach` of `near`, each stretch of consecutive ones outlined as one.
+///
+/// A stroke is made of pieces, one for each segment, join and cap, and none reaches further than `reach` beyond its
+/// points. Where a stretch begins or ends inside a subpath, it ends at a point that a run beside it holds, which is
+/// therefore far from `near`: the join missing there and the cap put there in its place cannot touch it. So a point is
+/// on the stroke of the whole path when it is on the stroke of these. A closed subpath whose first and last runs are
+/// both near goes on from its end into its beginning, as the stroke joins them there.
+///
+/// Stroking all of a large symbol at each press made every copy of it slow the next press down, and stroking a
+/// freehand line of a million points froze each press for seconds.
+QPainterPath near_part(const QPainterPath& path, std::span<const Graphics::Run> runs, const Bounds& near,
                        double reach) {
+    const auto is_near = [&](int i) { return runs[i].box.grown(reach).touches(near); };
+    const auto end_of = [&](int i) { return i + 1 < int(runs.size()) ? runs[i + 1].start : path.elementCount(); };
+    const auto all_near = [&](int from, int to) {
+        for (int i = from; i < to; ++i)
+            if (!is_near(i))
+                return false;
+        return true;
+    };
     QPainterPath part;
-    for (std::size_t i = 0; i < runs.size(); ++i)
-        if (runs[i].second.grown(reach).touches(near))
-            append(part, path, runs[i].first, i + 1 < runs.size() ? runs[i + 1].first : path.elementCount());
+    int held_from = 0, held_to = 0; // the elements after the first of a closed subpath, to follow its end; or none
+    for (int i = 0, last_near = -2; i < int(runs.size()); ++i) {
+        if (!is_near(i))
+            continue;
+        const Graphics::Run& run = runs[i];
+        const bool continues = last_near == i - 1;
+        last_near = i;
+        if (held_to > 0 && held_to == run.start) {
+            held_to = end_of(i);
+            continue;
+        }
+        if (run.closing > i + 1 && is_near(run.closing) && !all_near(i + 1, run.closing)) {
+            held_from = run.start + 1, held_to = end_of(i);
+            continue;
+        }
+        if (!continues && !path.elementAt(run.start).isMoveTo())
+            part.moveTo(path.elementAt(run.start - 1));
+        append(part, path, run.start, end_of(i));
+        if (held_to > 0 && run.closing >= 0 && run.closing < i) {
+            append(part, path, held_from, held_to);
+            held_to = 0;
+        }
+    }
     return part;
 }
 

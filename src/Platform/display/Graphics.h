@@ -35,6 +35,13 @@ struct Fill {
 
 class Graphics {
 public:
+    /// Consecutive elements of a path, which hit testing outlines only when the pointer comes near their points.
+    struct Run {
+        int start;   ///< its first element
+        int closing; ///< in a subpath cut into runs that comes back to its start, the run at its other end; else -1
+        Bounds box;  ///< its points, and the point where it begins if that ends the run before
+    };
+
     explicit Graphics(Node& owner) : owner_(owner) {}
 
     void clear();
@@ -54,10 +61,9 @@ private:
         QPainterPath path;
         std::optional<Stroke> stroke;
         std::optional<Fill> fill;
-        Bounds reach; ///< stroke included
-        bool upright; ///< made of horizontal and vertical lines only
-        /// Where each run of whole subpaths begins and what its points span; made at the first hit test.
-        mutable std::vector<std::pair<int, Bounds>> runs;
+        Bounds reach;                  ///< stroke included
+        bool upright;                  ///< made of horizontal and vertical lines only
+        mutable std::vector<Run> runs; ///< made at the first hit test
 
         bool shows() const { return (stroke && stroke->alpha > 0) || (fill && fill->alpha > 0); }
     };
