@@ -149,9 +149,12 @@ Sound_Records read_records(const QByteArray& text, const Cost& room) {
         const QJsonDocument json = cost ? QJsonDocument::fromJson(slice) : QJsonDocument();
         next = text.indexOf('{', json.isObject() ? end : start + 1);
         if (json.isObject() && is_sound(json.object())) {
-            const Stored_Icon icon = icon_of(json.object(), File_Limits::ICON_PIXELS - result.cost.pixels);
-            // What its header says counts toward the limit, even when the rest of the icon is damaged.
-            result.cost.pixels += icon.pixels;
+            const qsizetype room = File_Limits::ICON_PIXELS - result.cost.pixels;
+            const Stored_Icon icon = icon_of(json.object(), room);
+            // A damaged icon is never decoded, and costs nothing; one larger than the room left makes the file too
+            // large, whether or not the rest of it reads.
+            if (!icon.picture.isNull() || icon.pixels > room)
+                result.cost.pixels += icon.pixels;
             keep_unless_damaged(result, json.object(), icon.picture, *cost + Cost{.records = 1, .pixels = icon.pixels});
         } else {
             ++result.skipped;

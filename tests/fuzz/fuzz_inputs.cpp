@@ -79,8 +79,15 @@ void paint() {
 }
 
 void read_drawing(const QByteArray& text) {
-    if (!Files::files->write(Folder::documents, "input.velbrim", text) || !load_drawing("input.velbrim"))
+    if (!Files::files->write(Folder::documents, "input.velbrim", text))
         std::abort();
+    if (!load_drawing("input.velbrim")) {
+        // Only a file beyond the limits may stay closed.
+        if (!read_records(text).too_large)
+            std::abort();
+        Clock::clock->end_event();
+        return;
+    }
     Clock::clock->end_event();
     expect_rereadable();
     paint();
