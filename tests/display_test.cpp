@@ -485,3 +485,35 @@ TEST_F(Display, BitmapsShowAtTheirDensityAndTakeTints) {
     EXPECT_EQ(pixel(19, 19), 0xFF0000);
     EXPECT_EQ(pixel(21, 19), 0);
 }
+
+TEST_F(Display, ALongStrokePaintsAsOneWhetherOpaqueOrTranslucent) {
+    // Painted whole, a long stroke costs the rasterizer its length times its height; it is painted run by run.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> step(-12, 12);
+    QPainterPath zigzag(QPointF(100, 100));
+    for (int i = 0; i < 4500; ++i) {
+        const QPointF from = zigzag.currentPosition();
+        zigzag.lineTo(std::clamp(from.x() + step(random), 10.0, 190.0),
+                      std::clamp(from.y() + step(random), 10.0, 190.0));
+    }
+    for (const double alpha : {1.0, 0.5}) {
+        Node line;
+        stage.add_child(line);
+        line.graphics.stroke(zigzag, {.width = 3, .color = 0xFFFFFF, .alpha = alpha});
+        QImage whole(stage.snapshot().size(), QImage::Format_RGB32);
+        whole.fill(stage.snapshot().pixel(0, 0));
+        QPainter painter(&whole);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.strokePath(zigzag,
+                           QPen(QColor::fromRgbF(1, 1, 1, alpha), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.end();
+        const QImage runs = stage.snapshot().convertToFormat(QImage::Format_RGB32);
+        int differing = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                differing += std::abs(qGray(whole.pixel(x, y)) - qGray(runs.pixel(x, y))) > 48;
+        // Where runs cross, the smoothing of their edges adds up a little differently, and no more.
+        EXPECT_LT(differing, whole.width() * whole.height() / 100) << "alpha " << alpha;
+        line.remove_from_parent();
+    }
+}

@@ -201,6 +201,78 @@ QPainterPath near_part(const QPainterPath& path, std::span<const Graphics::Run> 
     return part;
 }
 
+/// Past this many elements a round stroke is painted run by run. The rasterizer fills the outline of one stroke in
+/// time that grows with its length times its height: a freehand line of a million points across the page never
+/// finished painting.
+constexpr int PAINTED_BY_RUNS = 4096;
+
+/// Whether every pixel of `box` is already fully covered.
+bool covered(const QImage& layer, const QRect& box) {
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (qAlpha(row[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
+/// Each run near `area` stroked on its own, from the point where the run before it ends. With round caps and joins,
+/// the caps where two runs meet cover what the join between them would. Into a layer, a run is left out where the
+/// runs before it have covered every pixel it could reach: a path that scribbles over itself a thousand times costs
+/// about what its ink does once.
+void stroke_by_runs(QPainter& painter, const QPainterPath& path, std::span<const Graphics::Run> runs, const QPen& pen,
+                    const Bounds& area, const QImage* layer = nullptr) {
+    const double reach = pen.widthF() / 2;
+    const QTransform to_pixels = painter.deviceTransform();
+    for (int i = 0; i < int(runs.size()); ++i) {
+        const Bounds box = runs[i].box.grown(reach);
+        if (!box.touches(area))
+            continue;
+        if (layer &&
+            covered(*layer, to_pixels.mapRect(box.rect()).toAlignedRect().adjusted(-1, -1, 1, 1) & layer->rect()))
+            continue;
+        const int from = runs[i].start, to = i + 1 < int(runs.size()) ? runs[i + 1].start : path.elementCount();
+        QPainterPath part;
+        if (!path.elementAt(from).isMoveTo())
+            part.moveTo(path.elementAt(from - 1));
+        append(part, path, from, to);
+        painter.strokePath(part, pen);
+    }
+}
+
+/// As `stroke_by_runs`, into a layer of the pixels that the stroke may cover, laid on at the stroke's alpha: runs that
+/// cross would each darken the other where one stroke does not.
+void stroke_long(QPainter& painter, const QPainterPath& path, std::span<const Graphics::Run> runs, QPen pen,
+                 const Bounds& area) {
+    if (pen.brush().style() != Qt::SolidPattern)
+        return stroke_by_runs(painter, path, runs, pen, area);
+    // In the device's own pixels, which a screen of high density has more of than its width says.
+    const double ratio = painter.device()->devicePixelRatioF();
+    const QRect device(0, 0, int(std::ceil(painter.device()->width() * ratio)),
+                       int(std::ceil(painter.device()->height() * ratio)));
+    const QRect pixels = painter.deviceTransform().mapRect(area.rect()).toAlignedRect().adjusted(-1, -1, 1, 1) & device;
+    if (pixels.isEmpty())
+        return;
+    QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    QPainter layer_painter(&layer);
+    layer_painter.setRenderHints(painter.renderHints());
+    layer_painter.setTransform(painter.deviceTransform() * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
+    QColor color = pen.color();
+    const double alpha = color.alphaF();
+    color.setAlphaF(1);
+    pen.setColor(color);
+    stroke_by_runs(layer_painter, path, runs, pen, area, &layer);
+    layer_painter.end();
+    layer.setDevicePixelRatio(ratio);
+    painter.save();
+    painter.resetTransform();
+    painter.setOpacity(painter.opacity() * alpha);
+    painter.drawImage(QPointF(pixels.topLeft()) / ratio, layer);
+    painter.restore();
+}
+
 } // namespace
 
 void Graphics::clear() {
@@ -276,7 +348,15 @@ void Graphics::paint(QPainter& painter, const Bounds& area, Tint tint) const {
         if (crisp)
             painter.setRenderHint(QPainter::Antialiasing, false);
         const QBrush brush = stroke_brush(*item.stroke, tint);
-        painter.strokePath(item.path, outline_pen(*item.stroke, brush, hairline ? 0 : item.stroke->width));
+        const QPen pen = outline_pen(*item.stroke, brush, hairline ? 0 : item.stroke->width);
+        const bool round = item.stroke->caps == Caps::round && item.stroke->joints == Joints::round;
+        if (round && !hairline && item.path.elementCount() > PAINTED_BY_RUNS) {
+            if (item.runs.empty())
+                item.runs = runs_of(item.path);
+            stroke_long(painter, item.path, item.runs, pen, area);
+        } else {
+            painter.strokePath(item.path, pen);
+        }
         if (crisp)
             painter.setRenderHint(QPainter::Antialiasing);
     }
