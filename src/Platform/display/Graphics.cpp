@@ -206,6 +206,16 @@ QPainterPath near_part(const QPainterPath& path, std::span<const Graphics::Run> 
 /// finished painting.
 constexpr int PAINTED_BY_RUNS = 4096;
 
+/// Run `i` of `path` on its own, begun at the point where the run before it ends.
+QPainterPath run_part(const QPainterPath& path, std::span<const Graphics::Run> runs, int i) {
+    const int from = runs[i].start, to = i + 1 < int(runs.size()) ? runs[i + 1].start : path.elementCount();
+    QPainterPath part;
+    if (!path.elementAt(from).isMoveTo())
+        part.moveTo(path.elementAt(from - 1));
+    append(part, path, from, to);
+    return part;
+}
+
 /// Whether every pixel of `box` is already fully covered.
 bool covered(const QImage& layer, const QRect& box) {
     for (int y = box.top(); y <= box.bottom(); ++y) {
@@ -232,12 +242,7 @@ void stroke_by_runs(QPainter& painter, const QPainterPath& path, std::span<const
         if (layer &&
             covered(*layer, to_pixels.mapRect(box.rect()).toAlignedRect().adjusted(-1, -1, 1, 1) & layer->rect()))
             continue;
-        const int from = runs[i].start, to = i + 1 < int(runs.size()) ? runs[i + 1].start : path.elementCount();
-        QPainterPath part;
-        if (!path.elementAt(from).isMoveTo())
-            part.moveTo(path.elementAt(from - 1));
-        append(part, path, from, to);
-        painter.strokePath(part, pen);
+        painter.strokePath(run_part(path, runs, i), pen);
     }
 }
 
