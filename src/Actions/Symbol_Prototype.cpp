@@ -58,7 +58,7 @@ std::optional<Cost> cost_of_symbol_text(QByteArrayView text) {
 
 /// `held` is what is about to be held beside all that is.
 bool fits_beside(const Cost& held, const Cost& cost) {
-    return File_Limits::within(open_drawings().held_cost() + held + cost, File_Limits::FILES_HELD);
+    return fits(held + cost, open_drawings().room());
 }
 
 /// The one sound custom symbol that the text holds, or none; none too if the text asks more than it did when it was

@@ -32,6 +32,13 @@ Cost Drawing::exact_file_cost() const {
     return file_cost();
 }
 
+Cost Drawing::exact_held_cost() const {
+    for (const auto& element : owned_)
+        if (const auto* line = dynamic_cast<const Line*>(element.get()); line && line->s)
+            line->count_file_cost();
+    return held_cost();
+}
+
 Cost Drawing::held_cost() const {
     Cost cost;
     for (const auto& element : owned_)

@@ -57,6 +57,8 @@ public:
     Cost exact_file_cost() const;
     /// What it holds: every element ever made in it, deleted ones too. The header holds next to nothing.
     Cost held_cost() const;
+    /// As `held_cost`, counting every record as it would be written.
+    Cost exact_held_cost() const;
 
     QString name; ///< of its file, with the extension
     int SCALE = 1;

@@ -17,6 +17,7 @@ struct Cost {
     Cost& operator+=(const Cost& other);
     Cost& operator-=(const Cost& other);
     friend Cost operator+(Cost a, const Cost& b) { return a += b; }
+    friend Cost operator-(Cost a, const Cost& b) { return a -= b; }
     friend bool operator==(const Cost&, const Cost&) = default;
 };
 

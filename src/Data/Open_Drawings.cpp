@@ -49,7 +49,15 @@ Cost Open_Drawings::room() const {
     all.values *= File_Limits::FILES_HELD;
     all.bytes *= File_Limits::FILES_HELD;
     all.pixels *= File_Limits::FILES_HELD;
-    return all -= held_cost();
+    const Cost room = all - held_cost();
+    if (fits(File_Limits::ONE_FILE, room))
+        return room;
+    // What is assumed of the records that were read may be more than they are; where that leaves less room than a
+    // file may take, they are counted as written.
+    Cost exact = palette_held;
+    for (const auto& drawing : drawings_)
+        exact += drawing->exact_held_cost();
+    return all -= exact;
 }
 
 bool Open_Drawings::refuse_beyond_total(const Cost& more, const QString& what) const {
@@ -70,7 +78,7 @@ bool Open_Drawings::refuse_growth(const Drawing& drawing, const Cost& more, cons
         app().note.emit("That would make the drawing too large to open again,\nso it was not done.");
         return true;
     }
-    if (!File_Limits::within(held_cost() + held, File_Limits::FILES_HELD)) {
+    if (!fits(held, room())) {
         app().note.emit("Too much is open at once for that.\n" + CLOSE_FIRST);
         return true;
     }
