@@ -73,8 +73,10 @@ void Open_Drawings::say_no_room(const QString& what) const {
 
 bool Open_Drawings::refuse_growth(const Drawing& drawing, const Cost& more, const Cost& held) const {
     // What is assumed of a record that was read allows for the keys that it may have left out, and so may exceed the
-    // record written again: only that refuses.
-    if (!File_Limits::within(drawing.file_cost() + more) && !File_Limits::within(drawing.exact_file_cost() + more)) {
+    // record written again: only that refuses. The records are counted exactly either way.
+    const Cost assumed = drawing.file_cost() + more;
+    if (!File_Limits::within(assumed) &&
+        (assumed.records > File_Limits::RECORDS || !File_Limits::within(drawing.exact_file_cost() + more))) {
         app().note.emit("That would make the drawing too large to open again,\nso it was not done.");
         return true;
     }
