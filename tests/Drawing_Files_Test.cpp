@@ -328,6 +328,12 @@ TEST_F(Drawing_Files, ANameTooLongForTheDiskIsRefusedAndShownCutInTheMiddle) {
     EXPECT_TRUE(lines[1].startsWith(u"üüü") && lines[1].endsWith(u"üü.velbrim") &&
                 (lines[1].contains(u'…') || lines[1].contains("...")))
         << lines[1].toStdString();
+
+    // A message of many lines, as for many refused files, pushes the OK plate down below its last line.
+    app().note.emit("One\ntwo\nthree\nfour\nfive\nsix\nseven");
+    const Note_Panel& box = *Note_Panel::note_panel;
+    EXPECT_GE(box.ok_button.y(), label.y() + label.height());
+    EXPECT_LE(box.ok_button.y() + box.ok_button.bounds().height(), box.bounds().height());
 }
 
 TEST_F(Drawing_Files, UnsavedWorkIsNotClosedWithoutAQuestion) {

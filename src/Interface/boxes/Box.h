@@ -19,6 +19,11 @@ protected:
     void open(const QString& text, double down = 0.5);
 
 private:
+    /// Tall enough for the label above the plates, and never less than the box was made.
+    void fit_height();
+
     QSizeF size_;
+    const double least_height_;
     double label_top_;
+    std::vector<std::pair<Button*, double>> plates_; ///< with their share across
 };
