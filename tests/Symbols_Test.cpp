@@ -451,7 +451,7 @@ TEST_F(Symbols, WhatThePaletteCannotHoldIsRefusedBeforeItIsBuiltAndAllRefusalsSh
     EXPECT_NE(find_text("A"), nullptr);
     EXPECT_NE(find_text("B"), nullptr);
     EXPECT_EQ(find_text("C"), nullptr);
-    EXPECT_TRUE(File_Limits::within(open_drawings().held_cost(), File_Limits::FILES_HELD));
+    EXPECT_TRUE(fits(open_drawings().held_cost(), File_Limits::ALL_HELD));
 }
 
 } // namespace

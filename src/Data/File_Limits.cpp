@@ -16,14 +16,13 @@ Cost& Cost::operator-=(const Cost& other) {
     return *this;
 }
 
-bool File_Limits::within(const Cost& cost, int files) {
-    return cost.records <= files * RECORDS && cost.values <= files * VALUES && cost.bytes <= files * BYTES &&
-           cost.pixels <= files * ICON_PIXELS;
-}
-
 bool fits(const Cost& cost, const Cost& room) {
     return cost.records <= room.records && cost.values <= room.values && cost.bytes <= room.bytes &&
            cost.pixels <= room.pixels;
+}
+
+bool File_Limits::within(const Cost& cost) {
+    return fits(cost, ONE_FILE);
 }
 
 namespace {

@@ -31,13 +31,13 @@ constexpr qsizetype TEXT_CHARACTERS = 1'000'000;
 /// Arrays and objects inside one another: a record is an object of flat arrays, a stored value one level more.
 constexpr int RECORD_DEPTH = 2;
 constexpr int STORED_DEPTH = 3;
-/// The open drawings and the custom symbols of the palette together hold at most this many files' worth.
-constexpr int FILES_HELD = 2;
-
-/// Whether one file of this cost may be read, or `files` of them held.
-bool within(const Cost& cost, int files = 1);
 /// All that one file may ask.
 constexpr Cost ONE_FILE{.records = RECORDS, .values = VALUES, .bytes = BYTES, .pixels = ICON_PIXELS};
+/// What the open drawings and the custom symbols of the palette may hold together: two files' worth.
+constexpr Cost ALL_HELD{.records = 2 * RECORDS, .values = 2 * VALUES, .bytes = 2 * BYTES, .pixels = 2 * ICON_PIXELS};
+
+/// Whether one file of this cost may be read.
+bool within(const Cost& cost);
 } // namespace File_Limits
 
 /// Whether each part of `cost` is at most that part of `room`.

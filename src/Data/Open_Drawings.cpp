@@ -36,28 +36,18 @@ bool grew(const Cost& now, const Cost& before) {
 
 } // namespace
 
-Cost Open_Drawings::held_cost() const {
+Cost Open_Drawings::held_cost(bool exactly) const {
     Cost cost = palette_held;
     for (const auto& drawing : drawings_)
-        cost += drawing->held_cost();
+        cost += exactly ? drawing->exact_held_cost() : drawing->held_cost();
     return cost;
 }
 
 Cost Open_Drawings::room() const {
-    Cost all = File_Limits::ONE_FILE;
-    all.records *= File_Limits::FILES_HELD;
-    all.values *= File_Limits::FILES_HELD;
-    all.bytes *= File_Limits::FILES_HELD;
-    all.pixels *= File_Limits::FILES_HELD;
-    const Cost room = all - held_cost();
-    if (fits(File_Limits::ONE_FILE, room))
-        return room;
+    const Cost room = File_Limits::ALL_HELD - held_cost();
     // What is assumed of the records that were read may be more than they are; where that leaves less room than a
     // file may take, they are counted as written.
-    Cost exact = palette_held;
-    for (const auto& drawing : drawings_)
-        exact += drawing->exact_held_cost();
-    return all -= exact;
+    return fits(File_Limits::ONE_FILE, room) ? room : File_Limits::ALL_HELD - held_cost(true);
 }
 
 bool Open_Drawings::refuse_beyond_total(const Cost& more, const QString& what) const {

@@ -20,7 +20,7 @@ public:
     QString next_default_name();
 
     /// What the open drawings and the palette's custom symbols hold together.
-    Cost held_cost() const;
+    Cost held_cost(bool exactly = false) const; ///< `exactly`: counting each record as it would be written
     /// What may still be held beside all that is.
     Cost room() const;
     /// That there is no room to open `what`, in the message box.
