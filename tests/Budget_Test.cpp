@@ -1,4 +1,5 @@
 #include "Actions/Drawing_Files.h"
+#include "Actions/Symbol_Prototype.h"
 #include "Data/Open_Drawings.h"
 #include "Data/elements/Text.h"
 #include "Data/elements/Wall.h"
@@ -128,6 +129,21 @@ TEST_F(Budget, NothingOpensBeyondWhatAllOpenDrawingsMayHoldTogether) {
 
     open_drawings().delete_drawing(plan());
     EXPECT_TRUE(load_drawing("small.velbrim")) << "once a drawing is closed";
+}
+
+TEST_F(Budget, NoCustomSymbolIsKeptThatItsFileCouldNotOpen) {
+    // Moved by a long offset, each short number of the path comes out long in drawing space.
+    const int commands = 1'100'000;
+    const QByteArray path = R"({"drawing_globals":true}{"type":512,"name":"Free_1","s_x":0,"s_y":0,"e_x":0,"e_y":0,)"
+                            R"("x":0.123456789012345,"y":0.123456789012345,"draw_commands":[4)" +
+                            QByteArray(",5").repeated(commands - 1) + R"(],"draw_coords":[0,0,0,0)" +
+                            QByteArray(",0,0,1,1").repeated(commands - 1) + "]}";
+    put("long.velbrim", path);
+    ASSERT_TRUE(load_drawing("long.velbrim"));
+    ASSERT_LE(plan().exact_file_cost().bytes, File_Limits::BYTES);
+    notes.clear();
+    EXPECT_EQ(Symbol_Prototype::capture(plan()), std::nullopt);
+    EXPECT_EQ(notes, QStringList{"The symbol would be too large to open again, so it was not kept."});
 }
 
 } // namespace

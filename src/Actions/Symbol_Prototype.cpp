@@ -102,6 +102,11 @@ std::optional<Symbol_Prototype> Symbol_Prototype::capture(Drawing& drawing) {
                        {"e_x", 1},
                        {"e_y", 0}};
     prototype.set_record(std::move(record));
+    // A path's numbers are written in drawing space here, and may take more text than the drawing's own did.
+    if (!File_Limits::within(prototype.cost_)) {
+        app().note.emit("The symbol would be too large to open again, so it was not kept.");
+        return {};
+    }
     if (prototype.beyond_total("a new custom symbol"))
         return {};
     return prototype;
