@@ -22,8 +22,7 @@ struct File_Text {
 
     void add(const QString& record, qsizetype icon_pixels = 0) {
         const QByteArray text = record.toUtf8();
-        cost += cost_of_json(text, File_Limits::RECORD_DEPTH).value_or(Cost{.values = 1, .bytes = text.size()});
-        cost.records += 1;
+        cost += cost_of_record(text);
         cost.pixels += icon_pixels;
         bytes += text;
     }

@@ -42,10 +42,7 @@ constexpr auto COORDS = "draw_coords";
 
 /// As a drawing's file would count the record.
 Cost cost_of_record(const QJsonObject& record) {
-    const QByteArray text = record_text(record).toUtf8();
-    Cost cost = cost_of_json(text, File_Limits::RECORD_DEPTH).value_or(Cost{.values = 1, .bytes = text.size()});
-    cost.records = 1;
-    return cost;
+    return cost_of_record(record_text(record).toUtf8());
 }
 
 /// Null when it nests too deep to be a record.

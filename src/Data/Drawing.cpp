@@ -18,9 +18,7 @@ Element& Drawing::own(std::unique_ptr<Element> element) {
 }
 
 Cost Drawing::file_cost() const {
-    const QByteArray header = get_json_object().toUtf8();
-    Cost cost = cost_of_json(header, File_Limits::RECORD_DEPTH).value_or(Cost{});
-    cost.records = 1;
+    Cost cost = cost_of_record(get_json_object().toUtf8());
     for (const Line* line : lines)
         cost += line->file_cost();
     return cost;

@@ -75,3 +75,9 @@ std::optional<Cost> cost_of_json(QByteArrayView json, int depth) {
     cost.values += string;
     return cost;
 }
+
+Cost cost_of_record(QByteArrayView text) {
+    Cost cost = cost_of_json(text, File_Limits::RECORD_DEPTH).value_or(Cost{.values = 1, .bytes = text.size()});
+    cost.records = 1;
+    return cost;
+}

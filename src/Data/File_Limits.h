@@ -43,6 +43,10 @@ bool within(const Cost& cost);
 /// Whether each part of `cost` is at most that part of `room`.
 bool fits(const Cost& cost, const Cost& room);
 
+/// What one record's text costs a file, as its reader counts it: one record, and its values and bytes. A record that
+/// nests too deep is damaged, and costs its text all the same.
+Cost cost_of_record(QByteArrayView text);
+
 /// The values and the bytes of one JSON text; `records` stays 0. Keys are not values, and a string counts its
 /// characters as they read, an escape as one. Null when the text nests deeper than `depth`.
 std::optional<Cost> cost_of_json(QByteArrayView json, int depth);

@@ -284,10 +284,7 @@ void Line::count_file_cost() const {
 
 const Cost& Line::file_cost() const {
     if (!file_cost_) {
-        // A record that the reader would take as damaged is not saved whole either; it still costs its text.
-        const QByteArray text = get_json_object().toUtf8();
-        file_cost_ = cost_of_json(text, File_Limits::RECORD_DEPTH).value_or(Cost{.values = 1, .bytes = text.size()});
-        file_cost_->records = 1;
+        file_cost_ = cost_of_record(get_json_object().toUtf8());
         file_cost_->pixels = icon_pixels();
     }
     return *file_cost_;
