@@ -47,15 +47,16 @@ private:
 };
 
 struct Outcome {
-    QString kind; ///< "completed", "transport failure" or "security refusal"; empty while waiting
+    QString kind; ///< "completed", "transport failure", "security refusal" or "oversized"; empty while waiting
     QByteArray body;
     int events_ended_before = -1;
+    std::chrono::steady_clock::time_point at;
 };
 
 struct Network : testing::Test {
     Web_Reply recording(Outcome& outcome) {
         const auto note = [this, &outcome](const QString& kind, const QByteArray& body = {}) {
-            outcome = {kind, body, events_ended};
+            outcome = {kind, body, events_ended, std::chrono::steady_clock::now()};
         };
         return {.completed = [note](const QByteArray& body) { note("completed", body); },
                 .transport_failure = [note] { note("transport failure"); },
@@ -147,8 +148,8 @@ TEST_F(Network, RepliesThatAreNotWholeFilesAreNeverCompleted) {
     // Headers past the limit are oversized; on a busy machine the server may close before the client has counted
     // them, which is a transport failure, and no more a file than the other.
     const std::pair<const char*, const char*> cases[] = {
-        {"headers", "oversized"},          // the headers alone are past the limit, and past Qt's own
-        {"wide", "oversized"},             // past ours only
+        {"headers", "oversized"},          // many headers, that alone are past the limit (the first two rows)
+        {"wide", "oversized"},             // fewer and longer ones
         {"negative", "transport failure"}, // a length that cannot be read
         {"huge", "transport failure"},
         {"part", "transport failure"},  // a part that no one asked for
@@ -165,11 +166,59 @@ TEST_F(Network, RepliesThatAreNotWholeFilesAreNeverCompleted) {
     }
     for (size_t i = 0; i < std::size(cases); ++i) {
         wait_for({&outcomes[i]});
-        const bool cut_short =
-            std::string_view(cases[i].second) == "oversized" && outcomes[i].kind == "transport failure";
+        const bool headers = i < 2;
+        const bool cut_short = headers && outcomes[i].kind == "transport failure";
         if (!cut_short) {
             EXPECT_EQ(outcomes[i].kind, cases[i].second) << cases[i].first << ": " << outcomes[i].body.toStdString();
         }
+    }
+}
+
+TEST_F(Network, HeadersAreCountedBeforeTheyAreKept) {
+    // Each server goes on until the client has hung up, then tells how much it wrote. Past their bound, headers are
+    // no reply, and no larger a file for that: the client stops reading them long before its limit for the body.
+    const char* cases[] = {"flood", "line", "cookies"}; // 2 GB of headers, a line that never ends, 430 kB of cookies
+    Echo_Server server(int(std::size(cases)));
+    ASSERT_TRUE(server.started());
+    Network_Web web({.server = server.address(), .store = {}, .trusted = server.certificate()}, open);
+    for (const char* kind : cases) {
+        Web_Request request = get(QString("/hostile/") + kind);
+        request.max_reply_bytes = 64 << 20;
+        Outcome outcome;
+        web.send(request, recording(outcome));
+        wait_for({&outcome});
+        EXPECT_EQ(outcome.kind, "transport failure") << kind;
+        EXPECT_EQ(server.next_line(), QString("GOT /base/hostile/") + kind);
+        const QString wrote = server.next_line();
+        ASSERT_TRUE(wrote.startsWith("WROTE ")) << kind;
+        EXPECT_LT(wrote.mid(6).toLongLong(), 16 << 20) << kind;
+    }
+}
+
+TEST_F(Network, AReplyThatTricklesFailsWithinItsTime) {
+    // A second to connect or to stall, and for the whole a second more for the mebibyte that each may hold.
+    const std::pair<const char*, const char*> cases[] = {
+        {"/uploads/x", "completed"},            // a prompt reply is well within that
+        {"/hostile/drip", "transport failure"}, // a byte every 0.2 s of a stated length
+        {"/hostile/drip-chunked", "transport failure"},
+        {"/hostile/slow", "transport failure"}, // 4 kB/s: no stall, but 100 kB take 25 s
+    };
+    Echo_Server server(int(std::size(cases)));
+    ASSERT_TRUE(server.started());
+    Network_Web web(
+        {.server = server.address(), .store = {}, .trusted = server.certificate(), .time_out = 1s, .slowest = 1 << 20},
+        open);
+    std::vector<Outcome> outcomes(std::size(cases));
+    const auto sent = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        Web_Request request = get(cases[i].first);
+        request.max_reply_bytes = 1 << 20;
+        web.send(request, recording(outcomes[i]));
+    }
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        wait_for({&outcomes[i]});
+        EXPECT_EQ(outcomes[i].kind, cases[i].second) << cases[i].first;
+        EXPECT_LT(outcomes[i].at - sent, 10s) << cases[i].first; // the server would go on for a minute
     }
 }
 

@@ -89,8 +89,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
             print("SENT " + path, flush=True)
 
     def hostile(self, kind):
-        """Replies that must not pass for a file. Each sends three bytes of body, then closes the connection."""
+        """Replies that must not pass for a file. Those that end by themselves send a short body, then close the
+        connection."""
         self.close_connection = True
+        if kind in ("flood", "line", "cookies", "drip", "drip-chunked", "slow"):
+            return self.endless(kind)
         if kind in ("headers", "wide"):  # 2 MiB, or 240 kB, of headers before a body of two bytes
             self.send_response(200)
             count, size = (2048, 1000) if kind == "headers" else (60, 4000)
@@ -111,6 +114,48 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(b"abc")
         self.close_cleanly()
+
+    def endless(self, kind):
+        """Replies that would go on for gigabytes or for minutes: each stops once the client has hung up, and then
+        prints "WROTE" and the bytes it wrote."""
+        wrote = 0
+
+        def write(data, pause=0):
+            nonlocal wrote
+            self.wfile.write(data)
+            self.wfile.flush()
+            wrote += len(data)
+            time.sleep(pause)
+
+        try:
+            write(b"HTTP/1.1 200 OK\r\n")
+            if kind == "flood":  # 2 GB of headers
+                while wrote < 2 << 30:
+                    write(b"".join(b"X-Flood-%d: %s\r\n" % (wrote + n, b"p" * 990) for n in range(64)))
+            elif kind == "line":  # one header line that never ends
+                write(b"X-Line: ")
+                while wrote < 2 << 30:
+                    write(b"p" * 65536)
+            elif kind == "cookies":  # 5,000 cookies, 430 kB, before a short body
+                for number in range(5000):
+                    write(b"Set-Cookie: c%d=%s; Path=/\r\n" % (number, b"v" * 60))
+                write(b"Content-Length: 2\r\n\r\nok")
+            elif kind == "drip":  # a byte at a time of a stated length
+                write(b"Content-Length: 100000\r\n\r\n")
+                while True:
+                    write(b"d", 0.2)
+            elif kind == "drip-chunked":
+                write(b"Transfer-Encoding: chunked\r\n\r\n")
+                while True:
+                    write(b"1\r\nd\r\n", 0.2)
+            elif kind == "slow":  # fast enough never to stall, too slow to end in time
+                write(b"Content-Length: 100000\r\n\r\n")
+                while True:
+                    write(b"s" * 200, 0.05)
+        except OSError:
+            pass
+        finally:
+            print("WROTE %d" % wrote, flush=True)
 
     def close_cleanly(self):
         """Ends the secure session as a well-behaved server does, so that the client reads all that came. The client's

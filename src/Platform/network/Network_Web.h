@@ -3,12 +3,10 @@
 #pragma once
 
 #include "Platform/Clock.h"
+#include "Platform/network/Https_Client.h"
 #include "Platform/network/Web.h"
 
-#include <QNetworkAccessManager>
 #include <QSslCertificate>
-
-class QNetworkReply;
 
 class Network_Web : public Web {
 public:
@@ -17,7 +15,10 @@ public:
         QUrl store = built_store_address();   ///< the review page; none when empty
         /// Replaces the system's certificate authorities when given.
         std::optional<QList<QSslCertificate>> trusted;
-        Milliseconds time_out = 30s; ///< without a byte moving
+        Milliseconds time_out = 30s; ///< to connect, and the longest a reply may stall
+        /// The slowest that a whole exchange may be, in bytes a second: it has `time_out` and the time that its request
+        /// and the most that its reply may hold take at this speed.
+        qint64 slowest = 64 << 10;
     };
 
     Network_Web(Settings settings, Open_Url open_url);
@@ -29,21 +30,9 @@ public:
     void drop_replies() override;
 
 private:
-    struct Pending {
-        Web_Reply reply;
-        qint64 max_bytes;            ///< of headers and body together
-        bool asked_for_part = false; ///< the request named a range, so a partial reply is one
-        qint64 header_bytes = 0;
-        bool refused = false, oversized = false;
-    };
-
     QUrl address(const QString& path) const;
-    /// Stops the reply once its headers and `body_bytes` are past its limit.
-    void limit(QNetworkReply* network_reply, Pending& pending, qint64 body_bytes);
-    void finish(QNetworkReply* network_reply);
 
     Settings settings_;
     Open_Url open_url_;
-    QNetworkAccessManager manager_;
-    std::map<QNetworkReply*, Pending> pending_;
+    Https_Client client_;
 };

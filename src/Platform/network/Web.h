@@ -24,7 +24,7 @@ struct Web_Request {
     QByteArray content_type; ///< of a post's body
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
-    qint64 max_reply_bytes = 4 << 20; ///< a longer reply is not read, and is reported as `oversized`
+    qint64 max_reply_bytes = 4 << 20; ///< of headers and body; a longer reply is not read, and is `oversized`
 
     /// Appends `key=value`. The value is taken as it stands, a "%" in it included.
     Web_Request& add_query(const QString& key, const QString& value) {
@@ -37,7 +37,7 @@ struct Web_Request {
 /// one means the caller ignores it.
 struct Web_Reply {
     std::function<void(const QByteArray& body)> completed;
-    std::function<void()> transport_failure; ///< no connection, a time-out, an error status
+    std::function<void()> transport_failure; ///< no connection, a time-out or a trickle, an error status, long headers
     std::function<void()> security_refusal;  ///< the secure connection could not be trusted
     std::function<void()> oversized;         ///< longer than `max_reply_bytes`; a transport failure where missing
     /// The stand-in could not keep an upload on this machine, for the reason given; a transport failure where missing.
