@@ -154,6 +154,9 @@ TEST_F(Network, RepliesThatAreNotWholeFilesAreNeverCompleted) {
         {"huge", "transport failure"},
         {"part", "transport failure"},  // a part that no one asked for
         {"short", "transport failure"}, // less than its stated length
+        {"gzip", "oversized"},          // a short body that opens to a hundred times the limit
+        {"deflate", "oversized"},
+        {"chunks", "oversized"}, // chunks that never end
     };
     Echo_Server server(int(std::size(cases)));
     ASSERT_TRUE(server.started());

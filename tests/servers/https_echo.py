@@ -16,6 +16,7 @@ import subprocess
 import sys
 import threading
 import time
+import zlib
 
 UNRESERVED = set(b"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~")
 
@@ -92,7 +93,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         """Replies that must not pass for a file. Those that end by themselves send a short body, then close the
         connection."""
         self.close_connection = True
-        if kind in ("flood", "line", "cookies", "drip", "drip-chunked", "slow"):
+        if kind in ("flood", "line", "cookies", "chunks", "drip", "drip-chunked", "slow"):
             return self.endless(kind)
         if kind in ("headers", "wide"):  # 2 MiB, or 240 kB, of headers before a body of two bytes
             self.send_response(200)
@@ -102,6 +103,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header("Content-Length", "2")
             self.end_headers()
             self.wfile.write(b"ok")
+            return self.close_cleanly()
+        if kind in ("gzip", "deflate"):  # 10 kB that open to 10 MB
+            packed = zlib.compressobj(9, zlib.DEFLATED, 31 if kind == "gzip" else 15)
+            body = packed.compress(bytes(10 << 20)) + packed.flush()
+            self.send_response(200)
+            self.send_header("Content-Encoding", kind)
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
             return self.close_cleanly()
         status, length = {
             "negative": (200, "-5"),
@@ -140,6 +150,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 for number in range(5000):
                     write(b"Set-Cookie: c%d=%s; Path=/\r\n" % (number, b"v" * 60))
                 write(b"Content-Length: 2\r\n\r\nok")
+            elif kind == "chunks":  # chunks that never end
+                write(b"Transfer-Encoding: chunked\r\n\r\n")
+                while wrote < 2 << 30:
+                    write(b"1000\r\n" + b"c" * 4096 + b"\r\n")
             elif kind == "drip":  # a byte at a time of a stated length
                 write(b"Content-Length: 100000\r\n\r\n")
                 while True:
