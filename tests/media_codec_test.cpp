@@ -83,6 +83,30 @@ TEST(Deflate, APngInflatesOnlyAsFarAsItsHeaderAllowsAndDecodesOnlyAsPng) {
     EXPECT_TRUE(decode_png(buffer.data()).isNull());
 }
 
+TEST(Deflate, APngWithAChunkClaimingMoreThanTheFileHoldsIsRefusedBeforeItIsRead) {
+    QImage small(4, 3, QImage::Format_ARGB32);
+    small.fill(qRgba(10, 20, 30, 255));
+    const QByteArray png = encode_picture(small);
+    const auto with_text = [&](quint32 claimed) {
+        QByteArray chunk(4, '\0');
+        qToBigEndian(claimed, chunk.data());
+        chunk += QByteArrayView("tEXtComment\0a room", 18);
+        QByteArray crc(4, '\0');
+        qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef*>(chunk.constData() + 4), uInt(chunk.size() - 4))),
+                     crc.data());
+        QByteArray file = png;
+        return file.insert(png.size() - 12, chunk + crc); // before IEND
+    };
+    const QByteArray whole = with_text(14);
+    EXPECT_EQ(decode_png(whole).convertToFormat(QImage::Format_ARGB32), small);
+    EXPECT_EQ(decode_picture(whole).convertToFormat(QImage::Format_ARGB32), small);
+    EXPECT_EQ(decode_png(whole + "after the end").convertToFormat(QImage::Format_ARGB32), small);
+    for (const quint32 claimed : {quint32(1) << 10, quint32(1) << 30, quint32(0x7fffffff), quint32(0xffffffff)}) {
+        EXPECT_TRUE(decode_png(with_text(claimed)).isNull()) << claimed;
+        EXPECT_TRUE(decode_picture(with_text(claimed)).isNull()) << claimed;
+    }
+}
+
 QByteArray int16_frames(const std::vector<std::array<qint16, 2>>& frames) {
     QByteArray bytes;
     for (const auto& frame : frames)

@@ -198,6 +198,14 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\n";
 }
 
+/// Each allocation keeps where it was made two frames deep: the call to the allocator and what called it. Qt and the
+/// system libraries keep no frame pointers, so a deeper stack walked through them reads stale words of the stack,
+/// new at nearly every call, and ASan holds every stack it has seen for good: 300 MB in the first 60,000 inputs. Run a
+/// finding again with ASAN_OPTIONS=malloc_context_size=30 for whole stacks.
+extern "C" const char* __asan_default_options() {
+    return "malloc_context_size=2";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Never destroyed: the fuzzer ends the process from within, after Qt's own statics have gone.

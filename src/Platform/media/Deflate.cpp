@@ -55,6 +55,20 @@ private:
     int status_ = Z_OK;
 };
 
+/// Whether no chunk of `png` claims more bytes than follow its header. libpng allocates what a chunk claims before it
+/// reads a byte of it, so a text chunk of a few hundred bytes that claims 2 GB would take 2 GB.
+bool chunks_within(QByteArrayView png) {
+    for (qsizetype at = 8; png.size() - at >= 12;) { // past the signature; a length, a type and a CRC at the least
+        const quint32 length = qFromBigEndian<quint32>(png.data() + at);
+        if (length > quint64(png.size() - at - 12))
+            return false;
+        if (png.sliced(at + 4, 4) == "IEND")
+            break;
+        at += 12 + qsizetype(length);
+    }
+    return true;
+}
+
 } // namespace
 
 QByteArray Deflate::compress(QByteArrayView bytes) {
@@ -126,7 +140,7 @@ qsizetype png_bound(QSize size) {
 }
 
 QImage decode_png(const QByteArray& png) {
-    if (!png_size(png).isValid())
+    if (!png_size(png).isValid() || !chunks_within(png))
         return {};
     QBuffer buffer;
     buffer.setData(png);
@@ -137,6 +151,8 @@ QImage decode_png(const QByteArray& png) {
 }
 
 QImage decode_picture(const QByteArray& bytes) {
+    if (png_size(bytes).isValid() && !chunks_within(bytes))
+        return {};
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer);

@@ -39,7 +39,8 @@ Inflated_Png inflate_png(QByteArrayView bytes, qsizetype most_pixels);
 QSize png_size(QByteArrayView png);
 /// The most bytes that a PNG of `size` pixels can take, for at most `PICTURE_PIXELS` of them.
 qsizetype png_bound(QSize size);
-/// A null image for bytes that are no PNG, or a picture too large to hold. Other formats are never tried.
+/// A null image for bytes that are no PNG, a picture too large to hold, or one with a chunk that claims more bytes
+/// than the file holds. Other formats are never tried.
 QImage decode_png(const QByteArray& png);
 /// A picture of any format that Qt reads, as a file chosen from elsewhere may hold. Null as for `decode_png`.
 QImage decode_picture(const QByteArray& bytes);
