@@ -59,8 +59,8 @@ public:
     void count_file_cost() const;
     /// Of the icon that the record carries.
     virtual qsizetype icon_pixels() const { return 0; }
-    /// What the element holds in memory: what its record costs, and any picture that the record does not carry.
-    virtual Cost held_cost() const { return file_cost(); }
+    /// What its record costs, and any picture that the record does not carry; nothing until it is set up.
+    Cost held_cost() const override { return s ? file_cost() : Cost{}; }
     /// Whether writing the record must first store a picture or a recording.
     virtual bool has_unsaved_media() const { return false; }
     /// Stores that picture or recording, where there is one to store. False if it could not be written.
