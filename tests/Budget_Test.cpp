@@ -131,6 +131,32 @@ TEST_F(Budget, NothingOpensBeyondWhatAllOpenDrawingsMayHoldTogether) {
     EXPECT_TRUE(load_drawing("small.velbrim")) << "once a drawing is closed";
 }
 
+TEST_F(Budget, WhereWhatUndoKeepsHoldsTheRoomTheMessageSaysSoAndWhatFreesIt) {
+    // A path of some 3 million values, copied and the copy undone until what undo keeps leaves no room for another.
+    put("path.velbrim", plan_of(600'000, 1));
+    Drawing& empty = plan();
+    ASSERT_TRUE(load_drawing("path.velbrim"));
+    open_drawings().delete_drawing(empty);
+    const auto copy = [] {
+        plan().lines.front()->select();
+        return clone_current_element(10);
+    };
+    int copies = 0;
+    for (; copies < 10 && copy(); ++copies)
+        ASSERT_TRUE(plan().undo.undo());
+    EXPECT_GE(copies, 3);
+    EXPECT_EQ(open_drawings().drawings().size(), 1);
+    EXPECT_EQ(notes.back(),
+              "Too much is open at once for that.\nMost of the room is held by the undo of\npath.velbrim,\n"
+              "which keeps all that was deleted or undone there.\n"
+              "Save it, CLEAR it and LOAD it again to free that.");
+
+    ASSERT_TRUE(write_drawing(plan()));
+    open_drawings().clear_drawing(plan());
+    ASSERT_TRUE(load_drawing("path.velbrim"));
+    EXPECT_TRUE(copy()) << "as the message said";
+}
+
 TEST_F(Budget, NoCustomSymbolIsKeptThatItsFileCouldNotOpen) {
     // Moved by a long offset, each short number of the path comes out long in drawing space.
     const int commands = 1'100'000;

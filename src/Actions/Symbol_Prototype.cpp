@@ -242,7 +242,7 @@ void Load_Refusals::announce() const {
     const auto& [beyond, large, unread] = names_;
     QStringList parts;
     if (!beyond.empty())
-        parts.append("Too much is open at once to open\n" + listed(beyond) + "\nClose a drawing first.");
+        parts.append("Too much is open at once to open\n" + listed(beyond) + "\n" + open_drawings().what_frees_room());
     if (!large.empty())
         parts.append((large.size() == 1 ? "The symbol file is too large to open:\n"
                                         : "These symbol files are too large to open:\n") +

@@ -38,10 +38,10 @@ Cost Drawing::exact_held_cost() const {
 }
 
 Cost Drawing::held_cost() const {
+    // Asked at every edit that grows the drawing, and so without a cast for each element.
     Cost cost;
     for (const auto& element : owned_)
-        if (const auto* line = dynamic_cast<const Line*>(element.get()); line && line->s)
-            cost += line->held_cost();
+        cost += element->held_cost();
     return cost;
 }
 

@@ -1,6 +1,7 @@
 // Whatever can be the selection of a drawing: an element (`Line` and its kin) or one end point (`A_Point`).
 #pragma once
 
+#include "Data/File_Limits.h"
 #include "Platform/display/Node.h"
 
 class A_Point;
@@ -70,6 +71,8 @@ public:
     /// What the delete button removes: an element itself, or every element that ends at a point.
     virtual std::vector<Line*> elements_to_delete() = 0;
     virtual void draw_guides(Graphics&) const {}
+    /// What it holds in memory, as the budget counts it. An end point is counted with its element.
+    virtual Cost held_cost() const { return {}; }
 
     Drawing& document;
     QString name;

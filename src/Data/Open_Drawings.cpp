@@ -1,6 +1,7 @@
 #include "Data/Open_Drawings.h"
 
 #include "Data/App.h"
+#include "Platform/Memory.h"
 
 Open_Drawings::~Open_Drawings() {
     Drawing::current_drawing = nullptr;
@@ -26,12 +27,28 @@ bool Open_Drawings::refuse_when_full() const {
 
 namespace {
 
-const QString CLOSE_FIRST = "Close a drawing first.";
-
 /// Whether any part of the cost is larger than before.
 bool grew(const Cost& now, const Cost& before) {
     return now.records > before.records || now.values > before.values || now.bytes > before.bytes ||
            now.pixels > before.pixels;
+}
+
+/// What the drawing holds only for its undo: the elements that were deleted, or made and then undone.
+Cost undone_cost(const Drawing& drawing) {
+    Cost cost = drawing.held_cost();
+    for (const Line* line : drawing.lines)
+        cost -= line->held_cost();
+    return cost;
+}
+
+/// The part of a cost that fills the most of what may be held.
+qsizetype Cost::*fullest_part(const Cost& held) {
+    qsizetype Cost::*fullest = &Cost::records;
+    for (qsizetype Cost::*part : {&Cost::values, &Cost::bytes, &Cost::pixels})
+        if (double(held.*part) / (File_Limits::ALL_HELD.*part) >
+            double(held.*fullest) / (File_Limits::ALL_HELD.*fullest))
+            fullest = part;
+    return fullest;
 }
 
 } // namespace
@@ -58,7 +75,26 @@ bool Open_Drawings::refuse_beyond_total(const Cost& more, const QString& what) c
 }
 
 void Open_Drawings::say_no_room(const QString& what) const {
-    app().note.emit("Too much is open at once to open\n" + what + "\n" + CLOSE_FIRST);
+    app().note.emit("Too much is open at once to open\n" + what + "\n" + what_frees_room());
+}
+
+QString Open_Drawings::what_frees_room() const {
+    // Where it is the undo of a drawing that holds most of the room, closing some other drawing may free little or
+    // nothing; only that drawing's own end frees its undo.
+    const Cost held = File_Limits::ALL_HELD - room();
+    const qsizetype Cost::*part = fullest_part(held);
+    qsizetype undone = 0, most = 0;
+    const Drawing* holder = nullptr;
+    for (const auto& drawing : drawings_) {
+        const qsizetype of_this = undone_cost(*drawing).*part;
+        undone += of_this;
+        if (of_this > most)
+            most = of_this, holder = drawing.get();
+    }
+    if (2 * undone <= held.*part)
+        return "Close a drawing first.";
+    return "Most of the room is held by the undo of\n" + holder->name +
+           ",\nwhich keeps all that was deleted or undone there.\nSave it, CLEAR it and LOAD it again to free that.";
 }
 
 bool Open_Drawings::refuse_growth(const Drawing& drawing, const Cost& more, const Cost& held) const {
@@ -71,7 +107,7 @@ bool Open_Drawings::refuse_growth(const Drawing& drawing, const Cost& more, cons
         return true;
     }
     if (!fits(held, room())) {
-        app().note.emit("Too much is open at once for that.\n" + CLOSE_FIRST);
+        app().note.emit("Too much is open at once for that.\n" + what_frees_room());
         return true;
     }
     return false;
@@ -133,6 +169,7 @@ void Open_Drawings::close(Drawing& drawing) {
     on_event_end_ = Clock::clock->event_ended.connect([this] {
         closed_.clear();
         on_event_end_.disconnect();
+        Memory::give_back_freed();
     });
 }
 

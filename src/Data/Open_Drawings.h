@@ -25,6 +25,9 @@ public:
     Cost room() const;
     /// That there is no room to open `what`, in the message box.
     void say_no_room(const QString& what) const;
+    /// What to do for more room, as the end of a message: close a drawing, or, where the undo of a drawing holds most
+    /// of what is held, free that.
+    QString what_frees_room() const;
     /// When `more` cannot be held beside all that is, says so in the message box, naming `what`, and answers true.
     bool refuse_beyond_total(const Cost& more, const QString& what) const;
     /// When adding `more` to the drawing's file, and `held` to what it holds, would take either beyond the limits,

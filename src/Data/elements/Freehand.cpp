@@ -40,7 +40,7 @@ void Freehand::take_path(Draw_Path::Path new_path) {
 
 void Freehand::draw() {
     paint();
-    line_adjusted.emit();
+    announce_adjusted();
 }
 
 void Freehand::paint() {
@@ -61,7 +61,7 @@ void Freehand::set_offset(QPointF offset) {
     // A file may set the hit stroke apart from the shape, and it stays as far apart.
     hit_area.set_position(hit_area.position() + offset - shape.position());
     shape.set_position(offset);
-    line_adjusted.emit();
+    announce_adjusted();
 }
 
 void Freehand::move_line(QPointF offset) {
@@ -71,7 +71,7 @@ void Freehand::move_line(QPointF offset) {
 void Freehand::adjust_angle(double degrees, bool, bool) {
     shape.set_rotation(degrees);
     hit_area.set_rotation(degrees);
-    line_adjusted.emit();
+    announce_adjusted();
 }
 
 void Freehand::rescale(int new_scale) {

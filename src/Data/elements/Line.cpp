@@ -22,12 +22,7 @@ void write_end(QJsonObject& record, const QString& prefix, const A_Point& point)
 
 } // namespace
 
-Line::Line(Drawing& drawing) : Element(drawing) {
-    line_adjusted.listen([this] {
-        file_cost_.reset();
-        file_cost_assumed_ = false;
-    });
-}
+Line::Line(Drawing& drawing) : Element(drawing) {}
 
 void Line::init(QPoint start, QPoint end) {
     enter_drawing(document.line_layer, start, end);
@@ -110,6 +105,11 @@ void Line::finish_draw() {
     redraw_hit_area();
     hit_area.redraw_guide();
     m_points.redraw_m_points();
+    announce_adjusted();
+}
+
+void Line::announce_adjusted() {
+    file_cost_.kind = Counted_Cost::Kind::none;
     line_adjusted.emit();
 }
 
@@ -149,7 +149,7 @@ void Line::unlock() {
 
 void Line::set_locked(bool locked) {
     is_locked = locked;
-    file_cost_.reset();
+    file_cost_.kind = Counted_Cost::Kind::none;
     line_color = locked ? Prefs::LINE_COLOR_LOCKED : prefs().LINE_COLOR_UNLOCKED;
     document.saved = false;
     paint();
@@ -271,21 +271,26 @@ void Line::assume_file_cost(Cost read, qsizetype keys) {
     // A key with its quotes and colon and a value that no default exceeds, and the comma before it.
     constexpr qsizetype KEY_BYTES = 64;
     const qsizetype missing = std::max<qsizetype>(0, keys_of_kind.value(type) - keys);
-    read += Cost{.values = missing, .bytes = missing * KEY_BYTES};
-    read.records = 1;
-    file_cost_ = read;
-    file_cost_assumed_ = true;
+    keep_file_cost(read + Cost{.values = missing, .bytes = missing * KEY_BYTES}, Counted_Cost::Kind::assumed);
 }
 
 void Line::count_file_cost() const {
-    if (std::exchange(file_cost_assumed_, false))
-        file_cost_.reset();
+    if (file_cost_.kind == Counted_Cost::Kind::assumed)
+        file_cost_.kind = Counted_Cost::Kind::none;
 }
 
-const Cost& Line::file_cost() const {
-    if (!file_cost_) {
-        file_cost_ = cost_of_record(get_json_object().toUtf8());
-        file_cost_->pixels = icon_pixels();
+Cost Line::file_cost() const {
+    if (file_cost_.kind == Counted_Cost::Kind::none) {
+        Cost cost = cost_of_record(get_json_object().toUtf8());
+        cost.pixels = icon_pixels();
+        keep_file_cost(cost, Counted_Cost::Kind::counted);
     }
-    return *file_cost_;
+    return {.records = 1, .values = file_cost_.values, .bytes = file_cost_.bytes, .pixels = file_cost_.pixels};
+}
+
+void Line::keep_file_cost(const Cost& cost, Counted_Cost::Kind kind) const {
+    const auto kept = [](qsizetype figure) {
+        return std::uint32_t(std::clamp<qsizetype>(figure, 0, std::numeric_limits<std::uint32_t>::max()));
+    };
+    file_cost_ = {.values = kept(cost.values), .bytes = kept(cost.bytes), .pixels = kept(cost.pixels), .kind = kind};
 }

@@ -51,7 +51,7 @@ public:
     virtual QJsonObject record() const;
     QString get_json_object() const;
     /// What the record asks of a file, as its reader counts it. Worked out again after the element was drawn.
-    const Cost& file_cost() const;
+    Cost file_cost() const;
     /// Takes what the reader counted in the record that the element was built from, `keys` of them, in place of
     /// writing the record again to count it: keys that the record left out may add to it, a few bytes each.
     void assume_file_cost(Cost read, qsizetype keys);
@@ -59,8 +59,8 @@ public:
     void count_file_cost() const;
     /// Of the icon that the record carries.
     virtual qsizetype icon_pixels() const { return 0; }
-    /// What the element holds in memory: what its record costs, and any picture that the record does not carry.
-    virtual Cost held_cost() const { return file_cost(); }
+    /// What its record costs, and any picture that the record does not carry; nothing until it is set up.
+    Cost held_cost() const override { return s ? file_cost() : Cost{}; }
     /// Whether writing the record must first store a picture or a recording.
     virtual bool has_unsaved_media() const { return false; }
     /// Stores that picture or recording, where there is one to store. False if it could not be written.
@@ -74,7 +74,7 @@ public:
     /// For `Merge`: the point that the element had at this end before any merge.
     A_Point& point_before_merge(const A_Point& end) const;
 
-    Signal<> line_adjusted; ///< after every `draw`
+    Signal<> line_adjusted; ///< after every `draw`, through `announce_adjusted`
 
     A_Point* s = nullptr;
     A_Point* e = nullptr;
@@ -110,6 +110,8 @@ protected:
     bool measure();
     /// Paints, takes the riders along and announces `line_adjusted`.
     void finish_draw();
+    /// Forgets what the record was counted to cost, and announces `line_adjusted`.
+    void announce_adjusted();
 
     Stroke stroke(Joints joints = Joints::bevel) const;
     /// Adds the arrowheads to the element's drawing.
@@ -144,16 +146,23 @@ private:
         std::vector<M_Point::Rider> riders;
     };
 
+    /// What the record was counted to cost, in 16 bytes: one record's figures lie far below 2^32, and one beyond is
+    /// kept as 2^32 - 1, which is beyond every limit all the same. A record is always one.
+    struct Counted_Cost {
+        std::uint32_t values = 0, bytes = 0, pixels = 0;
+        enum class Kind : std::uint8_t { none, counted, assumed } kind = Kind::none;
+    };
+
     void join_what_the_delete_parted();
     void set_locked(bool locked);
     double arrow_scale() const { return 1 + 0.3 * line_width; }
     QString label_text() const;
+    void keep_file_cost(const Cost& cost, Counted_Cost::Kind kind) const;
 
     A_Point *s_own_ = nullptr, *e_own_ = nullptr; ///< the points that the element made
     Node* layer_ = nullptr;
     std::size_t index_ = 0;                      ///< the place in the drawing's list at the last delete
     Parted parted_;                              ///< by the last delete
     std::unique_ptr<Length_Label> length_label_; ///< only while it shows
-    mutable std::optional<Cost> file_cost_;      ///< until the element is drawn again
-    mutable bool file_cost_assumed_ = false;
+    mutable Counted_Cost file_cost_;             ///< until the element is drawn again
 };

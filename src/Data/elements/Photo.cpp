@@ -113,6 +113,8 @@ Photo::Original Photo::load_original() {
 }
 
 Cost Photo::held_cost() const {
+    if (!s)
+        return {};
     Cost cost = file_cost();
     cost.pixels += qsizetype(picture.width()) * picture.height();
     return cost;

@@ -52,7 +52,7 @@ void Symbol::place() {
     paint();
     redraw_hit_area();
     hit_area.redraw_guide();
-    line_adjusted.emit();
+    announce_adjusted();
 }
 
 void Symbol::set_hit_rect(const QRectF& box) {
