@@ -314,7 +314,7 @@ Operations measure_operations() {
     Repaint::repaint(true);
     end_event();
     operations.dxf = time_ms(repetitions, [] {
-        if (Export_DXF::document(plan()).isEmpty())
+        if (Export_DXF::file(plan()).isEmpty())
             std::fprintf(stderr, "warning: an empty DXF document\n");
     });
     operations.open = time_ms(

@@ -42,16 +42,18 @@ QStringList values(const std::vector<Group>& groups, const QString& code) {
 class Dxf_Export : public Running_App {
 protected:
     static Drawing& plan() { return *Drawing::current_drawing; }
-    static QString document() { return Export_DXF::document(plan()); }
+    static QString document() { return QString::fromLatin1(Export_DXF::file(plan())); }
 };
 
 TEST_F(Dxf_Export, EmptyDrawingIsTheFixedTextTheArrowheadAndTheFrame) {
     const QString stars(38, '*');
     const QString text = document();
-    EXPECT_TRUE(text.startsWith("999\n" + stars + "HEADERS" + stars +
-                                "\n  0\nSECTION\n 2\nHEADER\n  9\n$HANDSEED\n 5\n5C\n 0\nENDSEC\n 999\n" + stars +
-                                "TABLES" + stars + "\n  0\nSECTION\n 2\nTABLES\n 0\nTABLE\n 2\nVPORT\n70\n    1\n"))
-        << "the next free handle, above the fixed ones";
+    EXPECT_TRUE(
+        text.startsWith("999\n" + stars + "HEADERS" + stars +
+                        "\n  0\nSECTION\n 2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n  9\n$DWGCODEPAGE\n  3\nANSI_1252\n"
+                        "  9\n$HANDSEED\n 5\n5C\n 0\nENDSEC\n 999\n" +
+                        stars + "TABLES" + stars + "\n  0\nSECTION\n 2\nTABLES\n 0\nTABLE\n 2\nVPORT\n70\n    1\n"))
+        << "the version, the code page, and the next free handle, above the fixed ones";
     EXPECT_TRUE(text.contains(" 6\nCONTINUOUS\n0\nENDTAB\n0\nENDSEC\n999\n" + stars + "BLOCKS" + stars + "\n  0\n"));
     EXPECT_TRUE(text.contains("\n0\nENDSEC\n999\n" + stars + "ENTITIES" + stars + "\n0\nSECTION\n2\nENTITIES\n"));
     EXPECT_TRUE(text.endsWith("0\nENDSEC\n0\nEOF\n"));

@@ -2,16 +2,15 @@
 // the entities of every element, walls first, then doors and windows, then the rest.
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 class Drawing;
 
 namespace Export_DXF {
 
-/// Every block is written before any entity, because a symbol's insert names the block that it has just written.
-/// Handles come from the run's one counter, so a second document goes on where the first stopped.
-QString document(Drawing& drawing);
-/// The document as the file holds it.
+/// The document as the file holds it, in Windows-1252. Every block is written before any entity, because a symbol's
+/// insert names the block that it has just written. Handles come from the run's one counter, so a second document goes
+/// on where the first stopped.
 QByteArray file(Drawing& drawing);
 
 } // namespace Export_DXF

@@ -121,8 +121,7 @@ QJsonObject Freehand::record() const {
     return record;
 }
 
-QString Freehand::paint_dxf() const {
-    DXFEncoder dxf;
+void Freehand::paint_dxf(DXFEncoder& dxf) const {
     QPointF pen = transform().map(shape.position());
     for (const auto& [code, control, point] : convert_coords_to_drawing_space()) {
         if (code == Draw_Path::CIRCLE) {
@@ -135,5 +134,4 @@ QString Freehand::paint_dxf() const {
             write_dxf_curve(dxf, pen, control, point, "0");
         pen = point;
     }
-    return dxf.get_string();
 }

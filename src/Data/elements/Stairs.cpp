@@ -53,8 +53,7 @@ void Stairs::paint() {
     paint_label();
 }
 
-QString Stairs::paint_dxf() const {
-    DXFEncoder dxf;
+void Stairs::paint_dxf(DXFEncoder& dxf) const {
     const auto write = [&dxf](const QLineF& line) {
         dxf.group(0, "LINE").group(8, "0").point(10, line.p1()).group(30, "0.0").point(11, line.p2()).group(31, "0.0");
     };
@@ -62,5 +61,5 @@ QString Stairs::paint_dxf() const {
     write({s->position(), e->position()});
     std::ranges::for_each(treads(), write);
     write_dxf_arrows(dxf);
-    return dxf.get_string() + paint_dxf_label();
+    paint_dxf_label(dxf);
 }

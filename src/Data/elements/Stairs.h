@@ -8,7 +8,7 @@ public:
     using Outlined_Line::Outlined_Line;
 
     void paint() override;
-    QString paint_dxf() const override;
+    void paint_dxf(DXFEncoder& dxf) const override;
 
 protected:
     void type_init() override;
