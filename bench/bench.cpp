@@ -314,8 +314,8 @@ Operations measure_operations() {
     Repaint::repaint(true);
     end_event();
     operations.dxf = time_ms(repetitions, [] {
-        if (Export_DXF::file(plan()).isEmpty())
-            std::fprintf(stderr, "warning: an empty DXF document\n");
+        if (!Export_DXF::file(plan()))
+            std::fprintf(stderr, "warning: no DXF document\n");
     });
     operations.open = time_ms(
         repetitions,

@@ -1,6 +1,7 @@
 #include "Actions/export/Export_DXF.h"
 #include "Data/Drawing.h"
 #include "Data/elements/Door.h"
+#include "Data/elements/Stairs.h"
 #include "Data/elements/Text.h"
 #include "Data/elements/Wall.h"
 #include "Data/elements/Window.h"
@@ -42,7 +43,7 @@ QStringList values(const std::vector<Group>& groups, const QString& code) {
 class Dxf_Export : public Running_App {
 protected:
     static Drawing& plan() { return *Drawing::current_drawing; }
-    static QString document() { return QString::fromLatin1(Export_DXF::file(plan())); }
+    static QString document() { return QString::fromLatin1(Export_DXF::file(plan()).value()); }
 };
 
 TEST_F(Dxf_Export, EmptyDrawingIsTheFixedTextTheArrowheadAndTheFrame) {
@@ -107,6 +108,16 @@ TEST_F(Dxf_Export, BlocksComeFirstThenWallsThenOpeningsThenTheRest) {
     const int seed = handles[0].toInt(nullptr, 16);
     EXPECT_GT(seed, QString::number(last).toInt(nullptr, 16)) << "the header names a handle that is free";
     EXPECT_GT(seed, 0x5B) << "above the fixed ones too";
+}
+
+TEST_F(Dxf_Export, ADocumentPastItsBoundIsNone) {
+    plan().add<Wall>({0, 0}, {400, 0});
+    const qsizetype whole = Export_DXF::file(plan()).value().size();
+    EXPECT_TRUE(Export_DXF::file(plan(), whole + 100)) << "the handles of a second document take a few more digits";
+    EXPECT_FALSE(Export_DXF::file(plan(), whole - 100));
+    // A flight corner to corner of the largest square a file may hold: 117,851 treads, 26 MB.
+    plan().add<Stairs>({-1'000'000, -1'000'000}, {1'000'000, 1'000'000});
+    EXPECT_FALSE(Export_DXF::file(plan(), 1 << 20));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Data/elements/Dashed_Line.h"
 #include "Data/elements/Dimension_Line.h"
 #include "Data/elements/Door.h"
+#include "Data/elements/Freehand.h"
 #include "Data/elements/Quarter_Arc.h"
 #include "Data/elements/Stairs.h"
 #include "Data/elements/Text.h"
@@ -85,6 +86,22 @@ TEST_F(Element_Dxf, ALabelWritesALineForEveryKindOfBreakAndNoControlCharacter) {
     label.set_text("one\rtwo\nthr\tee");
     EXPECT_THAT(values(label, 1), ElementsAre("one", "two", "thr ee"));
     EXPECT_THAT(values(label, 20), ElementsAre("50", "74", "98"));
+}
+
+TEST_F(Element_Dxf, TreadsAndCurvesStopJustPastTheBound) {
+    // Numbers that a file may hold ask for 117,851 treads here, and 21 vertices for each of the curves.
+    const auto& stairs = drawing.add<Stairs>({-1'000'000, -1'000'000}, {1'000'000, 1'000'000});
+    Draw_Path::Path path{{Draw_Path::WIDE_MOVE_TO, {}, {0, 0}}};
+    for (int i = 0; i < 10'000; ++i)
+        path.push_back({Draw_Path::CURVE_TO, {i + 0.5, 10}, {i + 1.0, 0}});
+    auto& curves = drawing.add<Freehand>({}, {});
+    curves.free_init(path);
+    for (const Line* element : {static_cast<const Line*>(&stairs), static_cast<const Line*>(&curves)}) {
+        DXFEncoder encoder(10'000);
+        element->paint_dxf(encoder);
+        EXPECT_TRUE(encoder.full());
+        EXPECT_LT(encoder.bytes().size(), 10'000 + 2'000) << "the one tread or curve that passed it, and an arrow";
+    }
 }
 
 TEST_F(Element_Dxf, ASymbolInsertsItsOwnBlockAtBothRotations) {

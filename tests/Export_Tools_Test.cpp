@@ -130,7 +130,7 @@ protected:
 
     /// What the reader makes of the current drawing's DXF, after checking that it kept all and found no fault.
     QJsonObject audited() {
-        write("plan.dxf", Export_DXF::file(plan()));
+        write("plan.dxf", Export_DXF::file(plan()).value());
         const QJsonObject report =
             QJsonDocument::fromJson(run("/usr/bin/python3", {"-c", AUDIT, path("plan.dxf")})).object();
         EXPECT_FALSE(report.isEmpty());
@@ -213,7 +213,7 @@ TEST_F(Export_Tools, DxfOfPlainTextIsItsAsciiAsBefore) {
     const QString label = "Kitchen 4.2 x 3.1 m, 50% {left} / right";
     plan().add<Text>({0, 0}, {10, 0}).set_text(label);
     plan().add<Wall>({-200, 100}, {200, 100}).label_status = Label_Status::LABEL_ON;
-    const QByteArray file = Export_DXF::file(plan());
+    const QByteArray file = Export_DXF::file(plan()).value();
     ASSERT_TRUE(std::ranges::all_of(file, [](char c) { return uchar(c) < 0x80; }));
     EXPECT_TRUE(file.contains("\n1\n" + label.toLatin1() + '\n'));
     EXPECT_TRUE(file.contains("\n1\n17' - 1.0\"\n")) << "the wall's length";

@@ -1,6 +1,6 @@
 // Writes DXF text: single groups, and whole entities through calls that mirror drawing on the screen. Coordinates are
 // drawing units with y growing downward, angles are degrees, and everything lies on layer 0. The text goes straight
-// into the bytes of the file, in Windows-1252.
+// into the bytes of the file, in Windows-1252, and is counted as it grows.
 #pragma once
 
 #include "Data/Prefs.h"
@@ -9,8 +9,16 @@
 #include <QRectF>
 #include <QString>
 
+#include <limits>
+
 class DXFEncoder {
 public:
+    static constexpr qsizetype UNBOUNDED = std::numeric_limits<qsizetype>::max();
+
+    /// Once the text passes `bound` bytes the encoder is `full`: it still takes what it is given, and whoever writes
+    /// something whose length depends on its numbers stops there.
+    explicit DXFEncoder(qsizetype bound = UNBOUNDED) : bound_(bound) {}
+
     /// `value` is ASCII without line breaks, as the fixed parts of the format are.
     DXFEncoder& group(int code, const char* value);
     /// A control character in `value` is written as a space, so that no value can break the pairing of lines, and a
@@ -50,6 +58,7 @@ public:
 
     /// Raw text, such as the fixed parts of a document, as it is.
     void append(QByteArrayView text) { bytes_.append(text); }
+    bool full() const { return bytes_.size() > bound_; }
     const QByteArray& bytes() const { return bytes_; }
     QByteArray& bytes() { return bytes_; }
 
@@ -58,6 +67,7 @@ private:
     DXFEncoder& point_3d(int x_code, QPointF p);
     void code_line(int code);
 
+    qsizetype bound_;
     int scale_ = 1;
     QPointF pen_;
     QByteArray bytes_;

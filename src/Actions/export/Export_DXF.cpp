@@ -149,8 +149,9 @@ std::vector<Line*> shown_lines(const Drawing& drawing) {
 
 } // namespace
 
-QByteArray Export_DXF::file(Drawing& drawing) {
-    DXFEncoder dxf;
+std::optional<QByteArray> Export_DXF::file(Drawing& drawing, qsizetype bound) {
+    // Counted with the room for the header, so that what stops early has passed the bound; the end counts exactly.
+    DXFEncoder dxf(bound + HEADER_ROOM);
     dxf.append(QByteArray(HEADER_ROOM, ' '));
     dxf.append("999\n" + banner("TABLES"));
     for (const Fixed pairs : {TABLES, VIEWPORTS, LINE_TYPES, LAYERS})
@@ -167,14 +168,20 @@ QByteArray Export_DXF::file(Drawing& drawing) {
 
     dxf.append("999\n" + banner("ENTITIES") + "0\nSECTION\n2\nENTITIES\n");
     page_frame(dxf);
+    const auto paint = [&dxf](const Line& line) {
+        if (!dxf.full())
+            line.paint_dxf(dxf);
+    };
     for (const auto& belongs : {is_wall, is_opening})
         for (const Line* line : lines)
             if (belongs(*line))
-                line->paint_dxf(dxf);
+                paint(*line);
     for (const Line* line : lines)
         if (!is_wall(*line) && !is_opening(*line))
-            line->paint_dxf(dxf);
+            paint(*line);
     dxf.append("0\nENDSEC\n0\nEOF\n");
+    if (dxf.full())
+        return {};
 
     // Written last, when every handle is taken. It ends in a space, which begins the next comment's code line.
     const QByteArray head = "999\n" + banner("HEADERS") + header(app().ent_count()) + ' ';
@@ -182,5 +189,7 @@ QByteArray Export_DXF::file(Drawing& drawing) {
     const qsizetype start = HEADER_ROOM - head.size();
     std::ranges::copy(head, text.begin() + start);
     text.remove(0, start); // which moves where the text begins, and copies nothing
+    if (text.size() > bound)
+        return {};
     return std::move(text);
 }

@@ -4,13 +4,20 @@
 
 #include <QByteArray>
 
+#include <optional>
+
 class Drawing;
 
 namespace Export_DXF {
 
-/// The document as the file holds it, in Windows-1252. Every block is written before any entity, because a symbol's
-/// insert names the block that it has just written. Handles come from the run's one counter, so a second document goes
-/// on where the first stopped.
-QByteArray file(Drawing& drawing);
+/// What a document may reach. A plan of 100,000 ordinary elements makes about 60 MB; numbers that a file may hold can
+/// make a few records write far more (a flight of stairs millions of units long, a path of many curves), and they stop
+/// here rather than take the program's memory.
+constexpr qsizetype MOST_BYTES = 256 << 20;
+
+/// The document as the file holds it, in Windows-1252, or none once its text passes `bound` bytes: the writing stops
+/// there. Every block is written before any entity, because a symbol's insert names the block that it has just
+/// written. Handles come from the run's one counter, so a second document goes on where the first stopped.
+std::optional<QByteArray> file(Drawing& drawing, qsizetype bound = MOST_BYTES);
 
 } // namespace Export_DXF

@@ -139,7 +139,10 @@ void Exports::send_page(const QString& email, Export_Format format) {
 }
 
 void Exports::send_dxf(const QString& email) {
-    upload(Export_DXF::file(*Drawing::current_drawing), email, Export_Format::DXF);
+    const std::optional<QByteArray> file = Export_DXF::file(*Drawing::current_drawing);
+    if (!file)
+        return app().note.emit("The drawing is too large to export as DXF.");
+    upload(*file, email, Export_Format::DXF);
 }
 
 void Exports::save_to_picture_library() {

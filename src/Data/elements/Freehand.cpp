@@ -124,6 +124,8 @@ QJsonObject Freehand::record() const {
 void Freehand::paint_dxf(DXFEncoder& dxf) const {
     QPointF pen = transform().map(shape.position());
     for (const auto& [code, control, point] : convert_coords_to_drawing_space()) {
+        if (dxf.full()) // a path of many curves, each 21 vertices long, can make more text than any drawing may
+            return;
         if (code == Draw_Path::CIRCLE) {
             write_dxf_circle(dxf, point, control.y());
             continue;

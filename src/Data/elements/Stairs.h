@@ -16,5 +16,8 @@ protected:
 private:
     /// The segment across the flight through a point of its centre line.
     QLineF across(QPointF centre) const;
+    /// One every 24 units of the scale along the flight, the first a step from its foot.
+    int tread_count() const;
+    QLineF tread(int i) const;
     std::vector<QLineF> treads() const;
 };

@@ -72,6 +72,8 @@ void Text::paint_dxf(DXFEncoder& dxf) const {
     const double size = t.font_format().size;
     int row = 0;
     for (const QString& line : t.text().split(line_break)) {
+        if (dxf.full()) // a long text of empty lines writes a TEXT for each
+            return;
         const QPointF place = position() + QPointF(-std::sin(angle_rad), std::cos(angle_rad)) * (size * 1.2) * row++;
         dxf.group(0, "TEXT").group(8, "0").point(10, place).group(30, "0").group(40, size).group(71, "4");
         dxf.text_value(line).group(50, angle);
