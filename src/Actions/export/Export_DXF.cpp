@@ -121,7 +121,8 @@ QByteArray header(int next_handle) {
 }
 
 /// What the header and its comment may take, whatever the handle: it is written last, into room kept at the front.
-constexpr qsizetype HEADER_ROOM = 512;
+/// What it leaves there takes the upload's form before the document, which is then not copied.
+constexpr qsizetype HEADER_ROOM = 4096;
 
 void page_frame(DXFEncoder& dxf) {
     const double w = prefs().PAGE_WIDTH, h = prefs().PAGE_HEIGHT;

@@ -10,9 +10,9 @@ class Drawing;
 
 namespace Export_DXF {
 
-/// What a document may reach. A plan of 100,000 ordinary elements makes about 60 MB; numbers that a file may hold can
-/// make a few records write far more (a flight of stairs millions of units long, a path of many curves), and they stop
-/// here rather than take the program's memory.
+/// What a document may reach. A plan of 100,000 ordinary elements makes 157 MB; numbers that a file may hold can make
+/// a few records write far more (a flight of stairs millions of units long, a path of many curves), and they stop here
+/// rather than take the program's memory.
 constexpr qsizetype MOST_BYTES = 256 << 20;
 
 /// The document as the file holds it, in Windows-1252, or none once its text passes `bound` bytes: the writing stops
