@@ -44,6 +44,15 @@ bool is_one_of(const char16_t* at, const char16_t* end, std::u16string_view unit
 
 } // namespace
 
+DXFEncoder::DXFEncoder(qsizetype bound) : bound_(bound) {
+    // The room for all that a bounded text may reach, and for the one element that passes it, is taken at once: its
+    // pages cost memory only once they are written, and text that grows in place is never copied, which would hold
+    // it twice at the moment it moves.
+    constexpr qsizetype past_bound = 16 << 20;
+    if (bound < UNBOUNDED - past_bound)
+        bytes_.reserve(bound + past_bound);
+}
+
 void DXFEncoder::code_line(int code) {
     char digits[12];
     char* const end = std::to_chars(digits, digits + sizeof digits - 1, code).ptr;

@@ -17,7 +17,7 @@ public:
 
     /// Once the text passes `bound` bytes the encoder is `full`: it still takes what it is given, and whoever writes
     /// something whose length depends on its numbers stops there.
-    explicit DXFEncoder(qsizetype bound = UNBOUNDED) : bound_(bound) {}
+    explicit DXFEncoder(qsizetype bound = UNBOUNDED);
 
     /// `value` is ASCII without line breaks, as the fixed parts of the format are.
     DXFEncoder& group(int code, const char* value);
