@@ -9,6 +9,8 @@
 //     velbrim_bench --start-up app  starts as the program does, paints once and quits; with "empty", a bare window
 //     velbrim_bench --idle          the same start, then 5 s idle; prints the resident size and the CPU time spent
 //     velbrim_bench --taps          taps on a freehand line of a million points alone
+//     velbrim_bench --dxf 100000    the DXF document of that plan alone: its size and time, against the bound; with a
+//                                   file name after it, the plan is also kept there as a drawing
 #include "Recorder.h"
 
 #include "Actions/Drawing_Files.h"
@@ -23,6 +25,7 @@
 #include "Data/elements/Wall.h"
 #include "Desktop_Program.h"
 #include "Interface/boxes/Note_Panel.h"
+#include "Platform/Files.h"
 #include "Platform/Main_Window.h"
 #include "Platform/network/Stand_In_Web.h"
 #include "Velbrim_Ulvo.h"
@@ -314,8 +317,8 @@ Operations measure_operations() {
     Repaint::repaint(true);
     end_event();
     operations.dxf = time_ms(repetitions, [] {
-        if (Export_DXF::document(plan()).isEmpty())
-            std::fprintf(stderr, "warning: an empty DXF document\n");
+        if (!Export_DXF::file(plan()))
+            std::fprintf(stderr, "warning: no DXF document\n");
     });
     operations.open = time_ms(
         repetitions,
@@ -433,6 +436,28 @@ QString ms(double value) {
 struct Stroke_Taps {
     double first_ms, later_ms;
 };
+
+/// What `--dxf` prints. The plan is built as for the table, and saved in the bench's own folder before it is copied.
+int measure_dxf(int elements, const QString& keep) {
+    const Run run;
+    build_plan(elements);
+    const auto start = Clock_Time::now();
+    const std::optional<QByteArray> file = Export_DXF::file(plan());
+    const double time = std::chrono::duration<double, std::milli>(Clock_Time::now() - start).count();
+    if (!file) {
+        std::printf("the DXF document of %d elements passes its bound of %lld bytes\n", elements,
+                    qlonglong(Export_DXF::MOST_BYTES));
+        return 1;
+    }
+    std::printf("DXF document of %d elements: %lld bytes (%.0f an element) in %.0f ms; %.1f%% of the bound\n",
+                int(plan().lines.size()), qlonglong(file->size()), double(file->size()) / plan().lines.size(), time,
+                100.0 * double(file->size()) / double(Export_DXF::MOST_BYTES));
+    if (keep.isEmpty())
+        return 0;
+    plan().name = "plan.velbrim";
+    const QString saved = Files::files->folder_path(Folder::documents) + "/plan.velbrim";
+    return write_drawing(plan()) && (QFile::remove(keep), QFile::copy(saved, keep)) ? 0 : 1;
+}
 
 /// Taps on a freehand line of a million points, drawn to and fro in rows that lie closer than its width: the first
 /// tap, and the median of those after it.
@@ -643,6 +668,8 @@ int main(int argc, char** argv) {
         std::printf("%s\n", figures_text(measure(QByteArray(argv[2]).toInt())).constData());
         return 0;
     }
+    if ((argc == 3 || argc == 4) && QByteArray(argv[1]) == "--dxf")
+        return measure_dxf(QByteArray(argv[2]).toInt(), argc == 4 ? QString(argv[3]) : QString());
     if (argc == 2 && QByteArray(argv[1]) == "--taps") {
         print_table({}, {}, measure_stroke_taps());
         return 0;

@@ -1,6 +1,7 @@
 #include "Actions/export/Export_DXF.h"
 #include "Data/Drawing.h"
 #include "Data/elements/Door.h"
+#include "Data/elements/Stairs.h"
 #include "Data/elements/Text.h"
 #include "Data/elements/Wall.h"
 #include "Data/elements/Window.h"
@@ -42,16 +43,18 @@ QStringList values(const std::vector<Group>& groups, const QString& code) {
 class Dxf_Export : public Running_App {
 protected:
     static Drawing& plan() { return *Drawing::current_drawing; }
-    static QString document() { return Export_DXF::document(plan()); }
+    static QString document() { return QString::fromLatin1(Export_DXF::file(plan()).value()); }
 };
 
 TEST_F(Dxf_Export, EmptyDrawingIsTheFixedTextTheArrowheadAndTheFrame) {
     const QString stars(38, '*');
     const QString text = document();
-    EXPECT_TRUE(text.startsWith("999\n" + stars + "HEADERS" + stars +
-                                "\n  0\nSECTION\n 2\nHEADER\n  9\n$HANDSEED\n 5\n5C\n 0\nENDSEC\n 999\n" + stars +
-                                "TABLES" + stars + "\n  0\nSECTION\n 2\nTABLES\n 0\nTABLE\n 2\nVPORT\n70\n    1\n"))
-        << "the next free handle, above the fixed ones";
+    EXPECT_TRUE(
+        text.startsWith("999\n" + stars + "HEADERS" + stars +
+                        "\n  0\nSECTION\n 2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n  9\n$DWGCODEPAGE\n  3\nANSI_1252\n"
+                        "  9\n$HANDSEED\n 5\n5C\n 0\nENDSEC\n 999\n" +
+                        stars + "TABLES" + stars + "\n  0\nSECTION\n 2\nTABLES\n 0\nTABLE\n 2\nVPORT\n70\n    1\n"))
+        << "the version, the code page, and the next free handle, above the fixed ones";
     EXPECT_TRUE(text.contains(" 6\nCONTINUOUS\n0\nENDTAB\n0\nENDSEC\n999\n" + stars + "BLOCKS" + stars + "\n  0\n"));
     EXPECT_TRUE(text.contains("\n0\nENDSEC\n999\n" + stars + "ENTITIES" + stars + "\n0\nSECTION\n2\nENTITIES\n"));
     EXPECT_TRUE(text.endsWith("0\nENDSEC\n0\nEOF\n"));
@@ -105,6 +108,16 @@ TEST_F(Dxf_Export, BlocksComeFirstThenWallsThenOpeningsThenTheRest) {
     const int seed = handles[0].toInt(nullptr, 16);
     EXPECT_GT(seed, QString::number(last).toInt(nullptr, 16)) << "the header names a handle that is free";
     EXPECT_GT(seed, 0x5B) << "above the fixed ones too";
+}
+
+TEST_F(Dxf_Export, ADocumentPastItsBoundIsNone) {
+    plan().add<Wall>({0, 0}, {400, 0});
+    const qsizetype whole = Export_DXF::file(plan()).value().size();
+    EXPECT_TRUE(Export_DXF::file(plan(), whole + 100)) << "the handles of a second document take a few more digits";
+    EXPECT_FALSE(Export_DXF::file(plan(), whole - 100));
+    // A flight corner to corner of the largest square a file may hold: 117,851 treads, 26 MB.
+    plan().add<Stairs>({-1'000'000, -1'000'000}, {1'000'000, 1'000'000});
+    EXPECT_FALSE(Export_DXF::file(plan(), 1 << 20));
 }
 
 } // namespace

@@ -1,9 +1,11 @@
+#include "Data/DXFEncoder.h"
 #include "Data/Drawing.h"
 #include "Data/elements/Circle.h"
 #include "Data/elements/Custom_Symbol.h"
 #include "Data/elements/Dashed_Line.h"
 #include "Data/elements/Dimension_Line.h"
 #include "Data/elements/Door.h"
+#include "Data/elements/Freehand.h"
 #include "Data/elements/Quarter_Arc.h"
 #include "Data/elements/Stairs.h"
 #include "Data/elements/Text.h"
@@ -18,9 +20,15 @@ class Element_Dxf : public Running_App {
 protected:
     Drawing& drawing = *Drawing::current_drawing;
 
+    static QString dxf(const Line& element) {
+        DXFEncoder encoder;
+        element.paint_dxf(encoder);
+        return QString::fromLatin1(encoder.bytes());
+    }
+
     /// Of every group with that code, in order.
     static QStringList values(const Line& element, int code) {
-        const QStringList lines = element.paint_dxf().split('\n');
+        const QStringList lines = dxf(element).split('\n');
         QStringList found;
         for (int i = 0; i + 1 < lines.size(); i += 2)
             if (lines[i].toInt() == code)
@@ -50,7 +58,7 @@ TEST_F(Element_Dxf, AWallIsItsOutlineAndReadsItsOutsideLength) {
 }
 
 TEST_F(Element_Dxf, CurvesStairsAndDimensionsWriteTheirShapes) {
-    EXPECT_EQ(drawing.add<Circle>({0, 0}, {30, 40}).paint_dxf(), "0\nCIRCLE\n8\n0\n10\n0\n20\n0\n40\n50\n");
+    EXPECT_EQ(dxf(drawing.add<Circle>({0, 0}, {30, 40})), "0\nCIRCLE\n8\n0\n10\n0\n20\n0\n40\n50\n");
 
     const auto& arc = drawing.add<Quarter_Arc>({0, 200}, {100, 200});
     EXPECT_EQ(values(arc, 0).count("VERTEX"), 21);
@@ -70,7 +78,7 @@ TEST_F(Element_Dxf, ACircleInAPathScalesWithIt) {
     auto& symbol = drawing.add<Custom_Symbol>({0, 0}, {1, 0});
     symbol.custom_symbol_init({{Draw_Path::CIRCLE, {0, 5}, {20, 30}}});
     drawing.rescale(2);
-    EXPECT_EQ(symbol.paint_dxf(), "0\nCIRCLE\n8\n0\n10\n40\n20\n60\n40\n10\n");
+    EXPECT_EQ(dxf(symbol), "0\nCIRCLE\n8\n0\n10\n40\n20\n60\n40\n10\n");
 }
 
 TEST_F(Element_Dxf, ALabelWritesALineForEveryKindOfBreakAndNoControlCharacter) {
@@ -80,10 +88,28 @@ TEST_F(Element_Dxf, ALabelWritesALineForEveryKindOfBreakAndNoControlCharacter) {
     EXPECT_THAT(values(label, 20), ElementsAre("50", "74", "98"));
 }
 
+TEST_F(Element_Dxf, TreadsAndCurvesStopJustPastTheBound) {
+    // Numbers that a file may hold ask for 117,851 treads here, and 21 vertices for each of the curves.
+    const auto& stairs = drawing.add<Stairs>({-1'000'000, -1'000'000}, {1'000'000, 1'000'000});
+    Draw_Path::Path path{{Draw_Path::WIDE_MOVE_TO, {}, {0, 0}}};
+    for (int i = 0; i < 10'000; ++i)
+        path.push_back({Draw_Path::CURVE_TO, {i + 0.5, 10}, {i + 1.0, 0}});
+    auto& curves = drawing.add<Freehand>({}, {});
+    curves.free_init(path);
+    for (const Line* element : {static_cast<const Line*>(&stairs), static_cast<const Line*>(&curves)}) {
+        DXFEncoder encoder(10'000);
+        element->paint_dxf(encoder);
+        EXPECT_TRUE(encoder.full());
+        EXPECT_LT(encoder.bytes().size(), 10'000 + 2'000) << "the one tread or curve that passed it, and an arrow";
+    }
+}
+
 TEST_F(Element_Dxf, ASymbolInsertsItsOwnBlockAtBothRotations) {
     auto& door = drawing.add<Door>({0, 0}, {0, -10});
     door.adjust_angle(30);
-    const QString block = door.block_dxf();
+    DXFEncoder encoder;
+    door.block_dxf(encoder);
+    const QString block = QString::fromLatin1(encoder.bytes());
     EXPECT_TRUE(block.contains("\n2\n" + values(door, 2)[0] + '\n'));
     EXPECT_THAT(values(door, 50), ElementsAre("-60"));
 }

@@ -2,7 +2,6 @@
 // A missing program fails the test.
 #include "Actions/export/Export_DXF.h"
 #include "Actions/export/URLRequestWrapper.h"
-#include "Data/DXFEncoder.h"
 #include "Data/Drawing.h"
 #include "Data/elements/Circle.h"
 #include "Data/elements/Custom_Symbol.h"
@@ -131,7 +130,7 @@ protected:
 
     /// What the reader makes of the current drawing's DXF, after checking that it kept all and found no fault.
     QJsonObject audited() {
-        write("plan.dxf", Export_DXF::file(plan()));
+        write("plan.dxf", Export_DXF::file(plan()).value());
         const QJsonObject report =
             QJsonDocument::fromJson(run("/usr/bin/python3", {"-c", AUDIT, path("plan.dxf")})).object();
         EXPECT_FALSE(report.isEmpty());
@@ -170,33 +169,54 @@ TEST_F(Export_Tools, DxfOfASmallDrawingKeepsItsEntitiesWithoutHandles) {
 }
 
 TEST_F(Export_Tools, DxfTextReadsBackAsTyped) {
-    // A file that names no code page is read in Windows-1252; what that lacks goes as the \U+ notation.
-    const QStringList labels{"24 m²", "Łódź → Küche", "€ 5 – “so”", "Room 1"};
+    // Outside ASCII, in the code page that the header names or as \U+; and what readers take for their own codes.
+    const QStringList labels{"Küche 3½ × 4 m",
+                             "Salón 20º",
+                             "24 m²",
+                             "Łódź → € 5 – “so”",
+                             "Exit 🚪",
+                             "%%c",
+                             "Ø %%D and %%p",
+                             "100%%",
+                             "%%%c 50% %%x",
+                             "^J",
+                             "a^b^^c",
+                             "\\U+0041",
+                             "\\u+0041 \\M+1A2B3",
+                             "a\\Pb",
+                             "{\\fArial;x}",
+                             "\\{x\\} \\\\ C:\\Users"};
     for (int i = 0; i < labels.size(); ++i)
-        plan().add<Text>({-300, -200 + 100 * i}, {-290, -200 + 100 * i}).set_text(labels[i]);
-    write("plan.dxf", export_file("DXF", "Standard"));
+        plan().add<Text>({-300, -200 + 30 * i}, {-290, -200 + 30 * i}).set_text(labels[i]);
+    const QByteArray file = export_file("DXF", "Standard");
+    write("plan.dxf", file);
     constexpr auto READ_TEXT = R"(
 import json, sys, ezdxf.recover
 doc, auditor = ezdxf.recover.readfile(sys.argv[1])
-print(json.dumps([text.dxf.text for text in doc.modelspace().query("TEXT")]))
+print(json.dumps([text.plain_text() for text in doc.modelspace().query("TEXT")]))
 )";
-    const QJsonArray read =
-        QJsonDocument::fromJson(run("/usr/bin/python3", {"-c", READ_TEXT, path("plan.dxf")})).array();
-    for (const QString& label : labels)
-        EXPECT_TRUE(read.contains(label)) << label.toStdString();
+    QStringList shown;
+    for (const QJsonValue text :
+         QJsonDocument::fromJson(run("/usr/bin/python3", {"-c", READ_TEXT, path("plan.dxf")})).array())
+        shown << text.toString();
+    EXPECT_THAT(shown, testing::ElementsAreArray(labels))
+        << "as a reader shows them: its code page and the \\U+ notation decoded, its codes taken out";
 
-    plan().add<Text>({-300, 300}, {-290, 300}).set_text("Exit 🚪");
-    const QString text = Export_DXF::document(plan());
-    EXPECT_TRUE(text.contains("\n\\U+0141\u00F3d\\U+017A \\U+2192 K\u00FCche\n")) << "uppercase, four digits";
-    EXPECT_TRUE(text.contains("\nExit \\U+1F6AA\n")) << "beyond the first plane, the code point";
+    EXPECT_TRUE(file.contains("\n  9\n$ACADVER\n  1\nAC1009\n  9\n$DWGCODEPAGE\n  3\nANSI_1252\n"));
+    EXPECT_TRUE(file.contains("\n1\n\\U+0141\xF3"
+                              "d\\U+017A \\U+2192 \x80 5 \x96 \x93so\x94\n"))
+        << "Windows-1252, and what it lacks as \\U+ in uppercase, four digits";
+    EXPECT_TRUE(file.contains("\n1\nExit \\U+D83D\\U+DEAA\n")) << "beyond the first plane, the two halves of its pair";
 }
 
 TEST_F(Export_Tools, DxfOfPlainTextIsItsAsciiAsBefore) {
-    plan().add<Text>({0, 0}, {10, 0}).set_text("Kitchen 4.2 x 3.1 m");
+    const QString label = "Kitchen 4.2 x 3.1 m, 50% {left} / right";
+    plan().add<Text>({0, 0}, {10, 0}).set_text(label);
     plan().add<Wall>({-200, 100}, {200, 100}).label_status = Label_Status::LABEL_ON;
-    const QString text = Export_DXF::document(plan());
-    ASSERT_TRUE(std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; }));
-    EXPECT_EQ(DXFEncoder::windows_1252(text), text.toUtf8()) << "no code page named, nothing else changed";
+    const QByteArray file = Export_DXF::file(plan()).value();
+    ASSERT_TRUE(std::ranges::all_of(file, [](char c) { return uchar(c) < 0x80; }));
+    EXPECT_TRUE(file.contains("\n1\n" + label.toLatin1() + '\n'));
+    EXPECT_TRUE(file.contains("\n1\n17' - 1.0\"\n")) << "the wall's length";
 }
 
 TEST_F(Export_Tools, PdfIsOneExactPageOnBothSheets) {

@@ -29,7 +29,9 @@ QStringList entities(const QString& dxf) {
 }
 
 QStringList entities(const Drawer& drawer, const Glyph_Style& style = {}) {
-    const QStringList block = entities(drawer.block_dxf(style).text);
+    DXFEncoder dxf;
+    drawer.block_dxf(dxf, style);
+    const QStringList block = entities(QString::fromLatin1(dxf.bytes()));
     return block.sliced(1, block.size() - 2);
 }
 
@@ -61,12 +63,13 @@ using Glyph_Drawing = Running_App;
 } // namespace
 
 TEST_F(DXF_Text, BlockTakesItsNameAndHandlesFromOneRunningCounter) {
-    DXFEncoder dxf(2);
+    DXFEncoder dxf;
+    dxf.set_scale(2);
     EXPECT_EQ(dxf.block(), "Block_2");
     dxf.line({-0.0, 0.1 + 0.2}, {-2048, 1e-7});
     dxf.text("a\nb\rc", {100, 10}, 10);
     dxf.end_block();
-    EXPECT_EQ(dxf.get_string().replace('\n', '|'),
+    EXPECT_EQ(QString::fromLatin1(dxf.bytes()).replace('\n', '|'),
               "0|BLOCK|8|0|2|Block_2|3|Block_2|70|0|10|0.0|20|0.0|30|0.0|"
               "0|LINE|5|4|8|0|10|0|20|0.30000000000000004|30|0.0|11|-2048|21|1e-7|31|0.0|"
               "0|TEXT|5|6|8|0|10|72|20|13|30|0.0|40|10|71|4|1|a b c|"

@@ -141,7 +141,7 @@ TEST_F(Symbols, ASymbolReadWithBothEndsAtOnePointShowsNothingAndBreaksNothing) {
 
     const QString text = drawing_text(drawing());
     EXPECT_EQ(text.count('{'), 8);
-    const QString dxf = Export_DXF::document(drawing());
+    const QString dxf = QString::fromLatin1(Export_DXF::file(drawing()).value());
     EXPECT_FALSE(dxf.contains("INSERT") || dxf.contains("Hall"));
 
     label.select();

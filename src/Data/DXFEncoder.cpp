@@ -3,6 +3,7 @@
 #include "Data/App.h"
 #include "Platform/Numbers.h"
 
+#include <charconv>
 #include <numbers>
 
 namespace {
@@ -13,41 +14,111 @@ constexpr char16_t WINDOWS_1252_HIGH[32] = {0x20AC, 0,      0x201A, 0x0192, 0x20
                                             0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                             0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-/// The byte of `c` in Windows-1252, or none.
-std::optional<char> windows_1252_byte(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return char(c);
-    const auto* found = std::ranges::find(WINDOWS_1252_HIGH, c);
-    if (found == std::end(WINDOWS_1252_HIGH))
-        return {};
-    return char(0x80 + (found - std::begin(WINDOWS_1252_HIGH)));
+/// Control characters, and the separators of lines and paragraphs, which some readers also break at.
+bool is_control(char16_t unit) {
+    return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F) || unit == 0x2028 || unit == 0x2029;
+}
+
+/// The byte of a code unit that is no control character, or 0 where Windows-1252 lacks it.
+char windows_1252_byte(char16_t unit) {
+    if (unit <= 0xFF)
+        return char(unit);
+    const auto* found = std::ranges::find(WINDOWS_1252_HIGH, unit);
+    return found == std::end(WINDOWS_1252_HIGH) ? 0 : char(0x80 + (found - std::begin(WINDOWS_1252_HIGH)));
+}
+
+void append_unit(QByteArray& bytes, char16_t unit) {
+    if (is_control(unit))
+        return void(bytes.append(' '));
+    if (const char byte = windows_1252_byte(unit))
+        return void(bytes.append(byte));
+    constexpr char hex[] = "0123456789ABCDEF";
+    const char escaped[] = {'\\',           'U', '+', hex[unit >> 12], hex[unit >> 8 & 0xF], hex[unit >> 4 & 0xF],
+                            hex[unit & 0xF]};
+    bytes.append(escaped, sizeof escaped);
+}
+
+bool is_one_of(const char16_t* at, const char16_t* end, std::u16string_view units) {
+    return at != end && units.find(*at) != units.npos;
 }
 
 } // namespace
 
-DXFEncoder& DXFEncoder::group(int code, const QString& value) {
-    st_ += QString::number(code) + '\n';
-    for (const char32_t c : value.toUcs4())
-        if (QChar::category(c) == QChar::Other_Control)
-            st_ += ' ';
-        else if (windows_1252_byte(c))
-            st_ += QString::fromUcs4(&c, 1);
-        else
-            st_ += "\\U+" + QString::number(c, 16).toUpper().rightJustified(4, '0');
-    st_ += '\n';
+DXFEncoder::DXFEncoder(qsizetype bound) : bound_(bound) {
+    // The room for all that a bounded text may reach, and for the one element that passes it, is taken at once: its
+    // pages cost memory only once they are written, and text that grows in place is never copied, which would hold
+    // it twice at the moment it moves.
+    constexpr qsizetype past_bound = 16 << 20;
+    if (bound < UNBOUNDED - past_bound)
+        bytes_.reserve(bound + past_bound);
+}
+
+void DXFEncoder::code_line(int code) {
+    char digits[12];
+    char* const end = std::to_chars(digits, digits + sizeof digits - 1, code).ptr;
+    *end = '\n';
+    bytes_.append(digits, end + 1 - digits);
+}
+
+DXFEncoder& DXFEncoder::group(int code, const char* value) {
+    code_line(code);
+    bytes_.append(value).append('\n');
     return *this;
 }
 
-QByteArray DXFEncoder::windows_1252(const QString& text) {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const char32_t c : text.toUcs4())
-        bytes += windows_1252_byte(c).value_or('?');
-    return bytes;
+DXFEncoder& DXFEncoder::group(int code, const QString& value) {
+    code_line(code);
+    for (const QChar c : value)
+        append_unit(bytes_, c.unicode());
+    bytes_.append('\n');
+    return *this;
 }
 
 DXFEncoder& DXFEncoder::group(int code, double value) {
-    return group(code, number_text(value));
+    const QString text = number_text(value);
+    code_line(code);
+    for (const QChar c : text) // digits, a sign, a point and an exponent
+        bytes_.append(char(c.unicode()));
+    bytes_.append('\n');
+    return *this;
+}
+
+DXFEncoder& DXFEncoder::group(int code, int value) {
+    code_line(code);
+    char digits[12];
+    char* const end = std::to_chars(digits, digits + sizeof digits - 1, value).ptr;
+    *end = '\n';
+    bytes_.append(digits, end + 1 - digits);
+    return *this;
+}
+
+// Readers of a TEXT take "%%" and a letter for a symbol or a format, "^" and a character for a control character,
+// and "\U+" or "\M+" for a character by its code. Where typed text holds one of these, what follows keeps it:
+//   - "%%" before a letter of theirs, or at the end, gets an empty format ("%%k") between its two signs, which
+//     readers drop, and no longer reads as a pair.
+//   - "^" is always written as "^ ", the caret's own code.
+//   - a backslash before "U+" or "M+" is written as its own code, "\U+005C", so that what follows stays letters.
+DXFEncoder& DXFEncoder::text_value(const QString& text) {
+    code_line(1);
+    const QStringView units(text);
+    const char16_t* const end = units.utf16() + units.size();
+    for (const char16_t* at = units.utf16(); at != end; ++at) {
+        const char16_t unit = *at;
+        if (unit >= 0x20 && unit < 0x7F && unit != '%' && unit != '^' && unit != '\\') {
+            bytes_.append(char(unit));
+        } else if (unit == '%') {
+            const bool pair = at + 1 != end && at[1] == '%';
+            bytes_.append(pair && (at + 2 == end || is_one_of(at + 2, end, u"cdpkouCDPKOU")) ? "%%%k" : "%");
+        } else if (unit == '^') {
+            bytes_.append("^ ");
+        } else if (unit == '\\' && is_one_of(at + 1, end, u"UuMm") && is_one_of(at + 2, end, u"+")) {
+            bytes_.append("\\U+005C");
+        } else {
+            append_unit(bytes_, unit);
+        }
+    }
+    bytes_.append('\n');
+    return *this;
 }
 
 DXFEncoder& DXFEncoder::handle() {
@@ -62,7 +133,7 @@ DXFEncoder& DXFEncoder::point_3d(int x_code, QPointF p) {
     return point(x_code, p).group(x_code + 20, "0.0");
 }
 
-DXFEncoder& DXFEncoder::entity(const QString& type) {
+DXFEncoder& DXFEncoder::entity(const char* type) {
     return group(0, type).handle().group(8, "0");
 }
 
@@ -144,5 +215,5 @@ void DXFEncoder::drawRoundRect(const QRectF& box, double radius) {
 
 void DXFEncoder::text(const QString& s, QPointF centre, double text_height) {
     const QPointF start(centre.x() - s.size() * 2.8 * scale_, centre.y() + Prefs::DXF_TEXT_HEIGHT * 0.5);
-    entity("TEXT").point_3d(10, start).group(40, text_height).group(71, "4").group(1, s);
+    entity("TEXT").point_3d(10, start).group(40, text_height).group(71, "4").text_value(s);
 }

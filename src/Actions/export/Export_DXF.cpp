@@ -98,36 +98,39 @@ constexpr Fixed BLOCKS = {
     {" 8", "0"},
 };
 
-QString fixed(Fixed pairs) {
-    QString text;
+void write(DXFEncoder& dxf, Fixed pairs) {
     for (const auto& [code, value] : pairs)
-        text += QString(code) + '\n' + value + '\n';
-    return text;
+        dxf.append(code), dxf.append("\n"), dxf.append(value), dxf.append("\n");
 }
 
 /// The value line of a comment: the section's name between two rows of stars.
-QString banner(const char* section) {
-    const QString stars(38, '*');
+QByteArray banner(const char* section) {
+    const QByteArray stars(38, '*');
     return stars + section + stars + '\n';
 }
 
-/// Names the next free handle. A reader must invent handles for the entities that carry none, and without this it
-/// may take ones that are in use, and lose those entities. Readers take handles as hexadecimal, which keeps the
-/// order of our decimal ones, but the seed must also pass the fixed "5B".
-QString header(int next_handle) {
-    const int seed = std::max(QString::number(next_handle).toInt(nullptr, 16), 0x5C);
-    return "  0\nSECTION\n 2\nHEADER\n  9\n$HANDSEED\n 5\n" + QString::number(seed, 16).toUpper() + "\n 0\nENDSEC\n";
+/// Names the version whose groups the document keeps to, the code page of its text, and the next free handle. A
+/// reader must invent handles for the entities that carry none, and without this it may take ones that are in use,
+/// and lose those entities. Readers take handles as hexadecimal, which keeps the order of our decimal ones, but the
+/// seed must also pass the fixed "5B".
+QByteArray header(int next_handle) {
+    const qint64 seed = std::max(QByteArray::number(next_handle).toLongLong(nullptr, 16), qint64(0x5C));
+    return "  0\nSECTION\n 2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n  9\n$DWGCODEPAGE\n  3\nANSI_1252\n"
+           "  9\n$HANDSEED\n 5\n" +
+           QByteArray::number(seed, 16).toUpper() + "\n 0\nENDSEC\n";
 }
 
-QString page_frame() {
+/// What the header and its comment may take, whatever the handle: it is written last, into room kept at the front.
+/// What it leaves there takes the upload's form before the document, which is then not copied.
+constexpr qsizetype HEADER_ROOM = 4096;
+
+void page_frame(DXFEncoder& dxf) {
     const double w = prefs().PAGE_WIDTH, h = prefs().PAGE_HEIGHT;
     // At the page's full size from the origin, so the frame encloses twice the page either way.
-    DXFEncoder dxf;
     dxf.line({-w, -h}, {w, -h});
     dxf.line({-w, h}, {w, h});
     dxf.line({-w, -h}, {-w, h});
     dxf.line({w, -h}, {w, h});
-    return dxf.get_string();
 }
 
 bool is_wall(const Line& line) {
@@ -147,29 +150,47 @@ std::vector<Line*> shown_lines(const Drawing& drawing) {
 
 } // namespace
 
-QString Export_DXF::document(Drawing& drawing) {
-    QString text = "999\n" + banner("TABLES") + fixed(TABLES) + fixed(VIEWPORTS) + fixed(LINE_TYPES) + fixed(LAYERS);
-    text += "0\nENDTAB\n0\nENDSEC\n";
+std::optional<QByteArray> Export_DXF::file(Drawing& drawing, qsizetype bound) {
+    // Counted with the room for the header, so that what stops early has passed the bound; the end counts exactly.
+    DXFEncoder dxf(bound + HEADER_ROOM);
+    dxf.append(QByteArray(HEADER_ROOM, ' '));
+    dxf.append("999\n" + banner("TABLES"));
+    for (const Fixed pairs : {TABLES, VIEWPORTS, LINE_TYPES, LAYERS})
+        write(dxf, pairs);
+    dxf.append("0\nENDTAB\n0\nENDSEC\n");
 
     const std::vector<Line*> lines = shown_lines(drawing);
-    text += "999\n" + banner("BLOCKS") + fixed(BLOCKS) + Line::arrowhead_block();
+    dxf.append("999\n" + banner("BLOCKS"));
+    write(dxf, BLOCKS);
+    Line::arrowhead_block(dxf);
     for (Line* line : lines)
-        text += line->block_dxf();
-    text += "0\nENDSEC\n";
+        line->block_dxf(dxf);
+    dxf.append("0\nENDSEC\n");
 
-    text += "999\n" + banner("ENTITIES") + "0\nSECTION\n2\nENTITIES\n" + page_frame();
+    dxf.append("999\n" + banner("ENTITIES") + "0\nSECTION\n2\nENTITIES\n");
+    page_frame(dxf);
+    const auto paint = [&dxf](const Line& line) {
+        if (!dxf.full())
+            line.paint_dxf(dxf);
+    };
     for (const auto& belongs : {is_wall, is_opening})
         for (const Line* line : lines)
             if (belongs(*line))
-                text += line->paint_dxf();
+                paint(*line);
     for (const Line* line : lines)
         if (!is_wall(*line) && !is_opening(*line))
-            text += line->paint_dxf();
-    text += "0\nENDSEC\n0\nEOF\n";
-    // Written last, when every handle is taken. It ends in a space, which begins the next comment's code line.
-    return "999\n" + banner("HEADERS") + header(app().ent_count()) + ' ' + text;
-}
+            paint(*line);
+    dxf.append("0\nENDSEC\n0\nEOF\n");
+    if (dxf.full())
+        return {};
 
-QByteArray Export_DXF::file(Drawing& drawing) {
-    return DXFEncoder::windows_1252(document(drawing));
+    // Written last, when every handle is taken. It ends in a space, which begins the next comment's code line.
+    const QByteArray head = "999\n" + banner("HEADERS") + header(app().ent_count()) + ' ';
+    QByteArray& text = dxf.bytes();
+    const qsizetype start = HEADER_ROOM - head.size();
+    std::ranges::copy(head, text.begin() + start);
+    text.remove(0, start); // which moves where the text begins, and copies nothing
+    if (text.size() > bound)
+        return {};
+    return std::move(text);
 }

@@ -139,7 +139,10 @@ void Exports::send_page(const QString& email, Export_Format format) {
 }
 
 void Exports::send_dxf(const QString& email) {
-    upload(Export_DXF::file(*Drawing::current_drawing), email, Export_Format::DXF);
+    std::optional<QByteArray> file = Export_DXF::file(*Drawing::current_drawing);
+    if (!file)
+        return app().note.emit("The drawing is too large to export as DXF.");
+    upload(std::move(*file), email, Export_Format::DXF);
 }
 
 void Exports::save_to_picture_library() {
@@ -157,8 +160,8 @@ const QByteArray& Exports::boundary() {
     return boundary_;
 }
 
-void Exports::upload(const QByteArray& file, const QString& email, Export_Format format) {
-    const URLRequestWrapper wrapper(file, email + extension(format), format, email, boundary());
+void Exports::upload(QByteArray file, const QString& email, Export_Format format) {
+    const URLRequestWrapper wrapper(std::move(file), email + extension(format), format, email, boundary());
     const QString name = format_name(format);
     const std::weak_ptr<int> run = alive_;
     Web_Reply reply;

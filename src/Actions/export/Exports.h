@@ -32,7 +32,7 @@ private:
     void after_notice(std::function<void()> work);
     void send_page(const QString& email, Export_Format format);
     void send_dxf(const QString& email);
-    void upload(const QByteArray& file, const QString& email, Export_Format format);
+    void upload(QByteArray file, const QString& email, Export_Format format);
 
     Handle<Exports> handle_{exports, this};
     QByteArray boundary_;

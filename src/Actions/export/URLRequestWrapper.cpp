@@ -12,23 +12,28 @@ QByteArray disposition(const QByteArray& field) {
 
 } // namespace
 
-URLRequestWrapper::URLRequestWrapper(const QByteArray& file, const QString& file_name, Export_Format file_type,
+URLRequestWrapper::URLRequestWrapper(QByteArray file, const QString& file_name, Export_Format file_type,
                                      const QString& email, const QByteArray& boundary) {
     const QByteArray delimiter = "--" + boundary + CRLF;
-    QByteArray& body = request_.body;
-    const auto field = [&](const QByteArray& name, const QString& value) {
-        body += delimiter + disposition(name) + CRLF + CRLF + value.toUtf8() + CRLF;
+    QByteArray head, tail;
+    const auto field = [&](QByteArray& part, const QByteArray& name, const QString& value) {
+        part += delimiter + disposition(name) + CRLF + CRLF + value.toUtf8() + CRLF;
     };
-    field("Filename", file_name);
-    field("UID", prefs().UID);
-    field("geolocation", Prefs::LONG_LAT);
-    field("filetype", QString::number(static_cast<int>(file_type)));
-    field("email", email);
-    body += delimiter + disposition("Filedata") + "; filename=\"" + file_name.toUtf8() + '"' + CRLF;
-    body += QByteArray("Content-Type: application/octet-stream") + CRLF + CRLF;
-    body += file + CRLF + CRLF;
-    field("Upload", "Submit Query");
-    body += "--" + boundary + "--";
+    field(head, "Filename", file_name);
+    field(head, "UID", prefs().UID);
+    field(head, "geolocation", Prefs::LONG_LAT);
+    field(head, "filetype", QString::number(static_cast<int>(file_type)));
+    field(head, "email", email);
+    head += delimiter + disposition("Filedata") + "; filename=\"" + file_name.toUtf8() + '"' + CRLF;
+    head += QByteArray("Content-Type: application/octet-stream") + CRLF + CRLF;
+    tail += QByteArray(CRLF) + CRLF;
+    field(tail, "Upload", "Submit Query");
+    tail += "--" + boundary + "--";
+
+    // A file of hundreds of megabytes would otherwise be held twice.
+    QByteArray& body = request_.body;
+    body = std::move(file);
+    body.prepend(head).append(tail);
 
     request_.method = Web_Request::Method::post;
     request_.path = UPLOAD_PATH;

@@ -9,8 +9,9 @@ class URLRequestWrapper {
 public:
     static constexpr auto UPLOAD_PATH = "/uploads/upload_1.8.4.php";
 
-    /// `boundary` separates the parts of the form. The file's bytes are copied, so the caller may drop its own.
-    URLRequestWrapper(const QByteArray& file, const QString& file_name, Export_Format file_type, const QString& email,
+    /// `boundary` separates the parts of the form. The form is made around the file's own bytes: a file that no one
+    /// else holds, with room before it, as a DXF document leaves, is not copied.
+    URLRequestWrapper(QByteArray file, const QString& file_name, Export_Format file_type, const QString& email,
                       const QByteArray& boundary);
 
     const Web_Request& request() const { return request_; }

@@ -27,8 +27,7 @@ void Circle::draw_guides(Graphics& guides) const {
     guides.stroke_cross(s->position(), Hit_Shape::GUIDE_REACH, guide_stroke());
 }
 
-QString Circle::paint_dxf() const {
-    DXFEncoder dxf;
+void Circle::paint_dxf(DXFEncoder& dxf) const {
     write_dxf_circle(dxf, s->position(), rad());
-    return dxf.get_string() + paint_dxf_label();
+    paint_dxf_label(dxf);
 }

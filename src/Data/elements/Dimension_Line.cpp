@@ -107,11 +107,10 @@ QJsonObject Dimension_Line::record() const {
     return record;
 }
 
-QString Dimension_Line::paint_dxf() const {
-    DXFEncoder dxf;
+void Dimension_Line::paint_dxf(DXFEncoder& dxf) const {
     write_dxf_segment(dxf, s->position(), e->position());
     for (const QLineF& line : extensions())
         write_dxf_segment(dxf, line.p1(), line.p2());
     write_dxf_arrows(dxf);
-    return dxf.get_string() + paint_dxf_label();
+    paint_dxf_label(dxf);
 }

@@ -15,7 +15,7 @@ public:
     void lock() override;
     void unlock() override;
     QJsonObject record() const override;
-    QString paint_dxf() const override;
+    void paint_dxf(DXFEncoder& dxf) const override;
 
     /// Adds to the two sizes, neither of which falls below 0.
     void adjust_extension(int s_change, int e_change);

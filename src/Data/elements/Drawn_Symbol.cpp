@@ -38,15 +38,11 @@ QJsonObject Drawn_Symbol::record() const {
     return record;
 }
 
-QString Drawn_Symbol::block_dxf() {
-    const Drawer::Block block = drawn_element().block_dxf(glyph_style());
-    block_name_ = block.name;
-    return block.text;
+void Drawn_Symbol::block_dxf(DXFEncoder& dxf) {
+    block_name_ = drawn_element().block_dxf(dxf, glyph_style());
 }
 
-QString Drawn_Symbol::paint_dxf() const {
-    DXFEncoder dxf;
+void Drawn_Symbol::paint_dxf(DXFEncoder& dxf) const {
     dxf.group(0, "INSERT").group(2, block_name_).handle().group(8, "0").point(10, s->position()).group(30, "0.0");
     dxf.group(50, rotation() + sub_rotation.rotation());
-    return dxf.get_string();
 }

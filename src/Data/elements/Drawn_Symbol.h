@@ -15,9 +15,9 @@ public:
     void draw_guides(Graphics& guides) const override;
     void redraw_hit_area() override { set_hit_rect(hit_rect()); }
     QJsonObject record() const override;
-    QString block_dxf() override;
+    void block_dxf(DXFEncoder& dxf) override;
     /// Inserts the block that `block_dxf` wrote last.
-    QString paint_dxf() const override;
+    void paint_dxf(DXFEncoder& dxf) const override;
 
     int sub_type = 0;
 

@@ -121,10 +121,11 @@ QJsonObject Freehand::record() const {
     return record;
 }
 
-QString Freehand::paint_dxf() const {
-    DXFEncoder dxf;
+void Freehand::paint_dxf(DXFEncoder& dxf) const {
     QPointF pen = transform().map(shape.position());
     for (const auto& [code, control, point] : convert_coords_to_drawing_space()) {
+        if (dxf.full()) // a path of many curves, each 21 vertices long, can make more text than any drawing may
+            return;
         if (code == Draw_Path::CIRCLE) {
             write_dxf_circle(dxf, point, control.y());
             continue;
@@ -135,5 +136,4 @@ QString Freehand::paint_dxf() const {
             write_dxf_curve(dxf, pen, control, point, "0");
         pen = point;
     }
-    return dxf.get_string();
 }

@@ -26,7 +26,7 @@ public:
     QJsonObject record() const override;
     /// Its two lists, "draw_commands" and "draw_coords".
     static void write_path(QJsonObject& record, const Draw_Path::Path& path);
-    QString paint_dxf() const override;
+    void paint_dxf(DXFEncoder& dxf) const override;
 
     /// Of the shape, in the element's own units; its hit stroke moves by the same step.
     void set_offset(QPointF offset);

@@ -65,9 +65,10 @@ public:
     virtual bool has_unsaved_media() const { return false; }
     /// Stores that picture or recording, where there is one to store. False if it could not be written.
     virtual bool store_media() { return true; }
-    virtual QString block_dxf() { return {}; }
-    virtual QString paint_dxf() const;
-    static QString arrowhead_block();
+    /// Writes the block that `paint_dxf` inserts, where the element has one.
+    virtual void block_dxf(DXFEncoder&) {}
+    virtual void paint_dxf(DXFEncoder& dxf) const;
+    static void arrowhead_block(DXFEncoder& dxf);
 
     /// For `Merge`: the end that is `from` becomes `to`.
     void replace_end(A_Point& from, A_Point& to);
@@ -127,11 +128,11 @@ protected:
     virtual double label_top(double height, bool upright) const;
 
     void write_dxf_arrows(DXFEncoder& dxf) const;
-    QString paint_dxf_label() const;
+    void paint_dxf_label(DXFEncoder& dxf) const;
     static void write_dxf_segment(DXFEncoder& dxf, QPointF from, QPointF to);
     static void write_dxf_circle(DXFEncoder& dxf, QPointF centre, double radius);
     /// A quadratic curve as a polyline; `z` is the text of its z values.
-    static void write_dxf_curve(DXFEncoder& dxf, QPointF from, QPointF control, QPointF to, const QString& z);
+    static void write_dxf_curve(DXFEncoder& dxf, QPointF from, QPointF control, QPointF to, const char* z);
 
 private:
     friend class A_Point; // which tells the element that an end moved

@@ -82,23 +82,20 @@ void Line::length_label_off() {
         length_label_.reset();
 }
 
-QString Line::arrowhead_block() {
+void Line::arrowhead_block(DXFEncoder& dxf) {
     constexpr std::array<std::array<const char*, 4>, 3> sides{
         {{"-12.0", "3.0", "0.0", "0.0"}, {"-12.0", "-3.0", "0.0", "0.0"}, {"-12.0", "-3.0", "-12.0", "3.0"}}};
-    DXFEncoder dxf;
     dxf.group(0, "BLOCK").group(8, "0").group(2, "ARROWHEAD").group(3, "ARROWHEAD").group(70, "0");
     dxf.group(10, "0.0").group(20, "0.0").group(30, "0.0");
     for (const auto& [x1, y1, x2, y2] : sides)
         dxf.group(0, "LINE").handle().group(8, "0").group(10, x1).group(20, y1).group(11, x2).group(21, y2);
     dxf.end_block();
-    return dxf.get_string();
 }
 
-QString Line::paint_dxf() const {
-    DXFEncoder dxf;
+void Line::paint_dxf(DXFEncoder& dxf) const {
     write_dxf_segment(dxf, s->position(), e->position());
     write_dxf_arrows(dxf);
-    return dxf.get_string() + paint_dxf_label();
+    paint_dxf_label(dxf);
 }
 
 void Line::write_dxf_arrows(DXFEncoder& dxf) const {
@@ -112,16 +109,14 @@ void Line::write_dxf_arrows(DXFEncoder& dxf) const {
         write_arrow(e->position(), wrap_degrees(angle));
 }
 
-QString Line::paint_dxf_label() const {
+void Line::paint_dxf_label(DXFEncoder& dxf) const {
     if (label_status != Label_Status::LABEL_ON)
-        return {};
+        return;
     const double dx = std::sin(angle_rad) * 5 * document.SCALE;
     const double dy = std::cos(angle_rad) * 5 * document.SCALE * (round_half_up(angle) == 180 ? -1 : 1);
     const QPointF place = c + QPointF(dx, -dy);
-    DXFEncoder dxf;
-    dxf.group(0, "TEXT").group(8, "0").group(40, "5").group(1, label_text()).point(10, place).point(11, place);
+    dxf.group(0, "TEXT").group(8, "0").group(40, "5").text_value(label_text()).point(10, place).point(11, place);
     dxf.group(50, angle == 180 ? 0 : wrap_degrees(angle)).group(71, "4").group(72, "1");
-    return dxf.get_string();
 }
 
 void Line::write_dxf_segment(DXFEncoder& dxf, QPointF from, QPointF to) {
@@ -132,7 +127,7 @@ void Line::write_dxf_circle(DXFEncoder& dxf, QPointF centre, double radius) {
     dxf.group(0, "CIRCLE").group(8, "0").point(10, centre).group(40, radius);
 }
 
-void Line::write_dxf_curve(DXFEncoder& dxf, QPointF from, QPointF control, QPointF to, const QString& z) {
+void Line::write_dxf_curve(DXFEncoder& dxf, QPointF from, QPointF control, QPointF to, const char* z) {
     dxf.group(0, "POLYLINE").handle().group(8, "0").group(66, "1").point(10, {0, 0}).group(30, z);
     double t = 0;
     for (int vertex = 0; vertex < 21; ++vertex, t += 0.05) {

@@ -27,8 +27,7 @@ void Quarter_Arc::draw_guides(Graphics& guides) const {
     guides.stroke_cross(s->position(), Hit_Shape::GUIDE_REACH, guide_stroke());
 }
 
-QString Quarter_Arc::paint_dxf() const {
-    DXFEncoder dxf;
+void Quarter_Arc::paint_dxf(DXFEncoder& dxf) const {
     write_dxf_curve(dxf, s->position(), control_point(), e->position(), "0.0");
-    return dxf.get_string() + paint_dxf_label();
+    paint_dxf_label(dxf);
 }

@@ -11,7 +11,7 @@ public:
     void paint() override;
     void redraw_hit_area() override;
     void draw_guides(Graphics& guides) const override;
-    QString paint_dxf() const override;
+    void paint_dxf(DXFEncoder& dxf) const override;
 
 protected:
     void type_init() override;

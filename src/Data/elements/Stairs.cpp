@@ -21,11 +21,18 @@ QLineF Stairs::across(QPointF centre) const {
             centre + direction(angle_rad + quarter_turn) * half_width};
 }
 
+int Stairs::tread_count() const {
+    return cut(Utility::distance(s->position(), e->position()) / (24 * scale));
+}
+
+QLineF Stairs::tread(int i) const {
+    return across(s->position() + direction(angle_rad) * i * (24 * scale));
+}
+
 std::vector<QLineF> Stairs::treads() const {
-    const int step = 24 * scale;
     std::vector<QLineF> treads;
-    for (int i = 1, count = cut(Utility::distance(s->position(), e->position()) / step); i <= count; ++i)
-        treads.push_back(across(s->position() + direction(angle_rad) * i * step));
+    for (int i = 1, count = tread_count(); i <= count; ++i)
+        treads.push_back(tread(i));
     return treads;
 }
 
@@ -53,14 +60,15 @@ void Stairs::paint() {
     paint_label();
 }
 
-QString Stairs::paint_dxf() const {
-    DXFEncoder dxf;
+void Stairs::paint_dxf(DXFEncoder& dxf) const {
     const auto write = [&dxf](const QLineF& line) {
         dxf.group(0, "LINE").group(8, "0").point(10, line.p1()).group(30, "0.0").point(11, line.p2()).group(31, "0.0");
     };
     std::ranges::for_each(sides(), write);
     write({s->position(), e->position()});
-    std::ranges::for_each(treads(), write);
+    // A long flight has millions of treads: the text stops growing at its bound, and so does this.
+    for (int i = 1, count = tread_count(); i <= count && !dxf.full(); ++i)
+        write(tread(i));
     write_dxf_arrows(dxf);
-    return dxf.get_string() + paint_dxf_label();
+    paint_dxf_label(dxf);
 }

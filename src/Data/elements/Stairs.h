@@ -8,7 +8,7 @@ public:
     using Outlined_Line::Outlined_Line;
 
     void paint() override;
-    QString paint_dxf() const override;
+    void paint_dxf(DXFEncoder& dxf) const override;
 
 protected:
     void type_init() override;
@@ -16,5 +16,8 @@ protected:
 private:
     /// The segment across the flight through a point of its centre line.
     QLineF across(QPointF centre) const;
+    /// One every 24 units of the scale along the flight, the first a step from its foot.
+    int tread_count() const;
+    QLineF tread(int i) const;
     std::vector<QLineF> treads() const;
 };

@@ -17,7 +17,7 @@ public:
     void flip() override;
     void mirror();
     void draw_guides(Graphics&) const override {}
-    QString paint_dxf() const override { return {}; }
+    void paint_dxf(DXFEncoder&) const override {}
 
     /// One step of a drag that puts the start point at `position`.
     virtual void move_line(QPointF position);

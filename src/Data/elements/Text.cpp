@@ -66,16 +66,16 @@ QJsonObject Text::record() const {
     return record;
 }
 
-QString Text::paint_dxf() const {
-    // A line break or other control character inside a value would break the file's groups.
-    static const QRegularExpression line_break("\r\n|\n\r|\r|\n"), control("[\\p{Cc}\\p{Zl}\\p{Zp}]");
+void Text::paint_dxf(DXFEncoder& dxf) const {
+    // A TEXT holds one line; the encoder writes any other control character as a space.
+    static const QRegularExpression line_break("\r\n|\n\r|\r|\n");
     const double size = t.font_format().size;
-    DXFEncoder dxf;
     int row = 0;
-    for (QString line : t.text().split(line_break)) {
+    for (const QString& line : t.text().split(line_break)) {
+        if (dxf.full()) // a long text of empty lines writes a TEXT for each
+            return;
         const QPointF place = position() + QPointF(-std::sin(angle_rad), std::cos(angle_rad)) * (size * 1.2) * row++;
         dxf.group(0, "TEXT").group(8, "0").point(10, place).group(30, "0").group(40, size).group(71, "4");
-        dxf.group(1, line.replace(control, " ")).group(50, angle);
+        dxf.text_value(line).group(50, angle);
     }
-    return dxf.get_string();
 }

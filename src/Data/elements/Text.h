@@ -30,7 +30,7 @@ public:
     void move_line(QPointF position) override;
     bool snaps_its_own_drag() const override { return true; }
     QJsonObject record() const override;
-    QString paint_dxf() const override;
+    void paint_dxf(DXFEncoder& dxf) const override;
 
     Text_Node t{{.size = 20}};
 

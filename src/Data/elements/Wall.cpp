@@ -41,9 +41,8 @@ void Wall::draw_guides(Graphics& guides) const {
     draw_guide_along(guides, {s_b, e_b});
 }
 
-QString Wall::paint_dxf() const {
-    DXFEncoder dxf;
+void Wall::paint_dxf(DXFEncoder& dxf) const {
     for (const QLineF& side : sides())
         dxf.line(side.p1(), side.p2());
-    return dxf.get_string() + paint_dxf_label();
+    paint_dxf_label(dxf);
 }

@@ -17,11 +17,11 @@ Lettering Drawer::paint(Graphics& canvas, const Glyph_Style& style) const {
     return pen.lettering;
 }
 
-Drawer::Block Drawer::block_dxf(const Glyph_Style& style) const {
-    DXFEncoder encoder(style.scale);
-    const QString name = encoder.block();
-    Pen pen(encoder, style, frame(*this, style));
+QString Drawer::block_dxf(DXFEncoder& dxf, const Glyph_Style& style) const {
+    dxf.set_scale(style.scale);
+    const QString name = dxf.block();
+    Pen pen(dxf, style, frame(*this, style));
     glyph(pen);
-    encoder.end_block();
-    return {name, encoder.get_string()};
+    dxf.end_block();
+    return name;
 }

@@ -9,14 +9,10 @@ struct Drawer {
     /// What the pen applies to every coordinate on the glyph's behalf.
     enum class Follows { nothing, scale, scale_and_flip };
 
-    struct Block {
-        QString name; ///< what the symbol's insert refers to
-        QString text;
-    };
-
     /// Clears `canvas` and draws the glyph into it.
     Lettering paint(Graphics& canvas, const Glyph_Style& style) const;
-    Block block_dxf(const Glyph_Style& style) const;
+    /// Writes the glyph as a block, and returns the name that the symbol's insert refers to.
+    QString block_dxf(DXFEncoder& dxf, const Glyph_Style& style) const;
 
     Glyph glyph;
     int width = 0, height = 0; ///< catalogue symbols only: drawing units at scale factor 1

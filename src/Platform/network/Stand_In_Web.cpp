@@ -10,8 +10,9 @@ namespace {
 
 const QByteArray CRLF = "\r\n";
 
-/// The fields of a multipart form, by name; none when the body is not one.
-std::optional<std::map<QByteArray, QByteArray>> form_fields(const QByteArray& content_type, const QByteArray& body) {
+/// The fields of a multipart form, by name, as parts of `body`; none when the body is not one.
+std::optional<std::map<QByteArray, QByteArrayView>> form_fields(const QByteArray& content_type,
+                                                                const QByteArray& body) {
     const QByteArray marker = "boundary=";
     const qsizetype at = content_type.indexOf(marker);
     if (!content_type.startsWith("multipart/form-data") || at < 0)
@@ -21,7 +22,7 @@ std::optional<std::map<QByteArray, QByteArray>> form_fields(const QByteArray& co
     if (boundary.isEmpty() || !body.startsWith(delimiter) || !body.endsWith(delimiter + "--"))
         return {};
 
-    std::map<QByteArray, QByteArray> fields;
+    std::map<QByteArray, QByteArrayView> fields;
     qsizetype start = delimiter.size();
     const qsizetype end = body.size() - delimiter.size() - 2;
     while (start < end) {
@@ -37,7 +38,8 @@ std::optional<std::map<QByteArray, QByteArray>> form_fields(const QByteArray& co
         const qsizetype name_end = head.indexOf('"', name_at + 6);
         if (name_at < 0 || name_end < 0)
             return {};
-        fields[head.mid(name_at + 6, name_end - name_at - 6)] = body.mid(content + 4, next - content - 4);
+        fields[head.mid(name_at + 6, name_end - name_at - 6)] =
+            QByteArrayView(body).sliced(content + 4, next - content - 4);
         start = next + 2 + delimiter.size();
     }
     return start == body.size() - 2 ? std::optional(fields) : std::nullopt;
@@ -142,11 +144,12 @@ Stand_In_Web::Answer Stand_In_Web::store_upload(const Web_Request& request) {
     const auto fields = form_fields(request.content_type, request.body);
     if (!fields || !fields->contains("Filename") || !fields->contains("Filedata"))
         return {};
-    // The file's bytes are followed by two line breaks, of which the form's own framing takes only one.
-    QByteArray bytes = fields->at("Filedata");
-    if (!bytes.endsWith(CRLF))
+    // The file's bytes are followed by two line breaks, of which the form's own framing takes only one. They are
+    // written from the request itself, which an export of hundreds of megabytes would otherwise be held beside.
+    const QByteArrayView data = fields->at("Filedata");
+    if (!data.endsWith(CRLF))
         return {};
-    bytes.chop(2);
+    const QByteArray bytes = QByteArray::fromRawData(data.data(), data.size() - 2);
 
     const QString name = free_name(Folder::exports, one_file_name(QString::fromUtf8(fields->at("Filename"))));
     if (const QString reason = Files::files->write_new(Folder::exports, name, bytes); !reason.isEmpty())
