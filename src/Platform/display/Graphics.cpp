@@ -1,6 +1,7 @@
 #include "Platform/display/Graphics.h"
 
 #include "Platform/display/Node.h"
+#include "Platform/display/Path_Cut.h"
 
 #include <QPainter>
 
@@ -73,6 +74,14 @@ QPainterPath open_polyline(std::initializer_list<QPointF> points, int room_to_cl
     for (const QPointF& point : std::span(points).subspan(1))
         path.lineTo(point);
     return path;
+}
+
+/// In pixels, the largest part of a curve that reaches beyond what is painted that is painted whole: the stroker and
+/// the rasterizer cut a curve into about as many lines as it is long in pixels.
+constexpr double LARGEST_CURVE = 1024;
+
+bool holds(const Bounds& box, const Bounds& inner) {
+    return inner.left >= box.left && inner.right <= box.right && inner.top >= box.top && inner.bottom <= box.bottom;
 }
 
 /// About this many elements make a run, so that its index is small beside the path and a run outlined is small too.
@@ -333,18 +342,28 @@ bool Graphics::contains(QPointF local, double pixel) const {
         const QPainterPathStroker stroker(outline_pen(*item.stroke, Qt::black, width));
         if (item.runs.empty())
             item.runs = runs_of(item.path);
-        return stroker.createStroke(near_part(item.path, item.runs, near, width / 2 * miter_limit)).contains(local);
+        const double reach = width / 2 * miter_limit;
+        const QPainterPath part = near_part(item.path, item.runs, near, reach);
+        const QRectF box = near.grown(reach + pixel).rect();
+        return stroker.createStroke(Path_Cut::stroked_part(part, box, LARGEST_CURVE * pixel)).contains(local);
     });
 }
 
 void Graphics::paint(QPainter& painter, const Bounds& area, Tint tint) const {
     const QTransform to_pixels = painter.deviceTransform();
     const double pixels_per_unit = magnification(to_pixels);
+    const double pixel = pixels_per_unit > 0 ? 1 / pixels_per_unit : 0;
     for (const Item& item : items_) {
         if (!item.reach.touches(area))
             continue;
+        // What reaches beyond the area is cut to it first, with room for the smoothing at its edge.
+        const bool beyond = !holds(area, item.reach);
+        const auto cut = [&](auto part, double reach) {
+            return part(item.path, area.grown(reach + Bounds::fringe * pixel).rect(), LARGEST_CURVE * pixel);
+        };
         if (item.fill && item.fill->alpha > 0)
-            painter.fillPath(item.path, Effects::color(item.fill->color, tint, item.fill->alpha));
+            painter.fillPath(beyond ? cut(Path_Cut::filled_part, 0) : item.path,
+                             Effects::color(item.fill->color, tint, item.fill->alpha));
         if (!item.stroke || !(item.stroke->alpha > 0))
             continue;
         const bool hairline = item.stroke->width * pixels_per_unit <= 1;
@@ -359,6 +378,12 @@ void Graphics::paint(QPainter& painter, const Bounds& area, Tint tint) const {
             if (item.runs.empty())
                 item.runs = runs_of(item.path);
             stroke_long(painter, item.path, item.runs, pen, area);
+        } else if (beyond) {
+            // A miter may stand out by its limit in whole widths from its corner.
+            const double width = hairline ? 0 : item.stroke->width;
+            painter.strokePath(
+                cut(Path_Cut::stroked_part, item.stroke->joints == Joints::miter ? width * miter_limit : width / 2),
+                pen);
         } else {
             painter.strokePath(item.path, pen);
         }
