@@ -562,29 +562,53 @@ TEST(Path_Cut, KeepsWhatComesIntoTheBoxWithOneStepOnEitherSide) {
         treads.addPath(Shapes::line(QPointF(i, i) * 16.97 - QPointF(1e6, 1e6) + QPointF(-18, 18),
                                     QPointF(i, i) * 16.97 - QPointF(1e6, 1e6) + QPointF(18, -18)));
     const QRectF screen(-500, -400, 1000, 800);
-    const int cut_treads = Path_Cut::stroked_part(treads, screen, 1000).elementCount() / 2;
+    const int cut_treads = Path_Cut::stroked_part(treads, screen, 1).elementCount() / 2;
     EXPECT_LE(cut_treads, (screen.height() + 36) / 16.97 + 1);
     EXPECT_GE(cut_treads, screen.height() / 16.97 - 1);
 
     const QPainterPath circle = Shapes::circle({0, 1e6}, 1e6); // its top just touches the screen
-    const QPainterPath arc = Path_Cut::stroked_part(circle, screen, 1000);
+    const QPainterPath arc = Path_Cut::stroked_part(circle, screen, 1);
     EXPECT_LT(arc.elementCount(), 60);
     EXPECT_TRUE(QPainterPathStroker(QPen(Qt::black, 4)).createStroke(arc).contains(QPointF(300, 0.05)));
     EXPECT_LT(arc.boundingRect().width(), 5000);
 
     // A fill keeps its winding within the box: the disc still covers the screen's lower half.
-    const QPainterPath disc = Path_Cut::filled_part(circle, screen, 1000);
+    const QPainterPath disc = Path_Cut::filled_part(circle, screen, 1);
     EXPECT_LT(disc.elementCount(), 100);
     for (const QPointF inside : {QPointF(0, 300), QPointF(-450, 350), QPointF(450, 10)})
         EXPECT_TRUE(disc.contains(inside)) << inside.x() << ", " << inside.y();
     EXPECT_FALSE(disc.contains(QPointF(0, -10)));
 
-    // A closed outline cut apart still turns its corner at its start, with a side beyond each side that shows.
+    // A closed outline cut apart still turns its corner at its start; its sides, many screens long, end at the box.
     const QPainterPath outline =
         Shapes::polygon({{0, 0}, {1e6, 0}, {1e6, 5e5}, {1e6, 1e6}, {5e5, 1e6}, {0, 1e6}, {0, 5e5}});
-    const QPainterPath corner = Path_Cut::stroked_part(outline, QRectF(-10, -10, 20, 20), 1000);
-    ASSERT_EQ(corner.elementCount(), 5);
-    EXPECT_EQ(QPointF(corner.elementAt(0)), QPointF(0, 1e6));
-    EXPECT_EQ(QPointF(corner.elementAt(2)), QPointF(0, 0));
-    EXPECT_EQ(QPointF(corner.elementAt(4)), QPointF(1e6, 5e5));
+    const QPainterPath corner = Path_Cut::stroked_part(outline, QRectF(-10, -10, 20, 20), 1);
+    ASSERT_EQ(corner.elementCount(), 3);
+    EXPECT_EQ(QPointF(corner.elementAt(0)), QPointF(0, 10));
+    EXPECT_EQ(QPointF(corner.elementAt(1)), QPointF(0, 0));
+    EXPECT_EQ(QPointF(corner.elementAt(2)), QPointF(10, 0));
+}
+
+TEST(Path_Cut, AStrokeOrFillFarLargerThanTheScreenIsCutToWhatItCoversThere) {
+    const QRectF screen(-500, -400, 1000, 800);
+    QPainterPath treads; // each stroked a million wide, over the same band across the screen
+    for (int i = 0; i < 20000; ++i)
+        treads.addPath(Shapes::line({i * 24.0 - 240000, -10}, {i * 24.0 - 240000, 10}));
+    EXPECT_FALSE(Path_Cut::covers(treads, screen, 5e5));
+    const QPen wide(Qt::black, 1e6, Qt::SolidLine, Qt::FlatCap);
+    const QPainterPath band = Path_Cut::outline_within(QPainterPathStroker(wide).createStroke(treads), screen, 1);
+    EXPECT_LE(band.elementCount(), 6);
+    EXPECT_TRUE(band.contains(QPointF(0, 0)));
+    EXPECT_FALSE(band.contains(QPointF(0, 20)));
+
+    const QPainterPath across = Shapes::line({-1e6, 0}, {1e6, 0});
+    EXPECT_TRUE(Path_Cut::covers(across, screen, 5e5));
+    EXPECT_EQ(Path_Cut::outline_within(QPainterPathStroker(wide).createStroke(across), screen, 1).boundingRect(),
+              screen);
+
+    const QPainterPath arrow = Shapes::polygon({{0, 0}, {-3.6e6, -9e5}, {-3.6e6, 9e5}});
+    const QPainterPath tip = Path_Cut::filled_within(arrow, screen, 1);
+    EXPECT_LE(tip.elementCount(), 8);
+    EXPECT_TRUE(tip.contains(QPointF(-400, 0)));
+    EXPECT_FALSE(tip.contains(QPointF(400, 0)));
 }
