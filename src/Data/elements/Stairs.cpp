@@ -23,8 +23,10 @@ QLineF Stairs::across(QPointF centre) const {
 
 std::vector<QLineF> Stairs::treads() const {
     const int step = 24 * scale;
+    const int count = cut(Utility::distance(s->position(), e->position()) / step);
     std::vector<QLineF> treads;
-    for (int i = 1, count = cut(Utility::distance(s->position(), e->position()) / step); i <= count; ++i)
+    treads.reserve(std::max(count, 0));
+    for (int i = 1; i <= count; ++i)
         treads.push_back(across(s->position() + direction(angle_rad) * i * step));
     return treads;
 }
@@ -42,8 +44,10 @@ void Stairs::paint() {
     graphics.stroke(Shapes::circle(s->position(), 4 * scale), style);
     style.alpha = 0.25;
     graphics.stroke(Shapes::line(s->position(), e->position()), style);
+    const std::vector<QLineF> all = treads();
     QPainterPath steps;
-    for (const QLineF& tread : treads()) {
+    steps.reserve(2 * int(all.size()));
+    for (const QLineF& tread : all) {
         steps.moveTo(tread.p1());
         steps.lineTo(tread.p2());
     }
