@@ -11,6 +11,7 @@
 //     velbrim_bench --taps          taps on a freehand line of a million points alone
 //     velbrim_bench --dxf 100000    the DXF document of that plan alone: its size and time, against the bound; with a
 //                                   file name after it, the plan is also kept there as a drawing
+//     velbrim_bench --far           frames and taps on records whose numbers reach a million units alone
 #include "Recorder.h"
 
 #include "Actions/Drawing_Files.h"
@@ -487,6 +488,50 @@ Stroke_Taps measure_stroke_taps() {
     return taps;
 }
 
+struct Far_Records {
+    double worst_ms;    ///< a whole frame and a tap on the worst of the records
+    QString worst;      ///< which one it is
+    double ordinary_ms; ///< the same on an ordinary wall
+};
+
+/// A whole frame at zoom 3, and a tap in the middle of the screen, on a drawing of one record whose numbers reach
+/// a million units: the costs ought to be those of what falls on the screen.
+Far_Records measure_far_records() {
+    const QByteArray ends = R"("s_x":-1000000,"s_y":-1000000,"e_x":1000000,"e_y":1000000,)";
+    const std::pair<const char*, QByteArray> records[] = {
+        {"wall", R"({"type":8,"s_x":-300,"s_y":0,"e_x":300,"e_y":0,"line_width":3,"wall_thickness":10})"},
+        {"stairs across", R"({"type":16348,)" + ends + R"("line_width":3,"wall_thickness":36})"},
+        {"stairs as wide", R"({"type":16348,)" + ends + R"("line_width":999990,"wall_thickness":1000000})"},
+        {"wide circle", R"({"type":4096,"s_x":0,"s_y":1000000,"e_x":0,"e_y":-1000000,"line_width":1000000})"},
+        {"wide arc", R"({"type":8192,"s_x":-1000000,"s_y":0,"e_x":1000000,"e_y":10,"line_width":1000000})"},
+        {"wide dashes", R"({"type":2,)" + ends + R"("line_width":1000000,"dash_size":0.001})"},
+        {"wide door", R"({"type":16,"s_x":0,"s_y":0,"e_x":10,"e_y":0,"line_width":1000000,"s_width":1000000,)"
+                      R"("wall_thickness":1000000,"angle":30})"},
+    };
+    Far_Records far{0, {}, 0};
+    for (const auto& [name, record] : records) {
+        Run run;
+        if (!Files::files->write(Folder::documents, "far.velbrim", R"({"drawing_globals":true,"scale":1})" + record) ||
+            !load_drawing("far.velbrim"))
+            std::fprintf(stderr, "warning: %s did not open\n", name);
+        plan().set_scale(3);
+        plan().set_position(prefs().screen_centre());
+        end_event();
+        QImage screen(SCREEN, QImage::Format_ARGB32_Premultiplied);
+        const double t = time_ms(5, [&] {
+            QPainter painter(&screen);
+            Stage::stage->paint_area(painter, QRect({}, SCREEN));
+            painter.end();
+            Stage::stage->node_at(prefs().screen_centre() + QPointF(3, 2));
+        });
+        if (far.ordinary_ms == 0)
+            far.ordinary_ms = t;
+        else if (t > far.worst_ms)
+            far.worst_ms = t, far.worst = name;
+    }
+    return far;
+}
+
 /// Start-up, resident size and idle CPU, each measured in a fresh process.
 struct Start_Up {
     double app_ms, empty_ms, resident_kb, empty_resident_kb, idle_cpu_ms;
@@ -581,7 +626,8 @@ int child(int argc, char** argv, const QString& kind) {
     return QApplication::exec();
 }
 
-void print_table(const std::vector<Figures>& all, const Start_Up& start, std::optional<Stroke_Taps> taps) {
+void print_table(const std::vector<Figures>& all, const Start_Up& start, std::optional<Stroke_Taps> taps,
+                 std::optional<Far_Records> far = {}) {
     std::printf("| %-46s | %-38s | %-25s | %-4s |\n", "what", "measured", "must reach", "met");
     std::printf("|%s|%s|%s|%s|\n", QByteArray(48, '-').data(), QByteArray(40, '-').data(), QByteArray(27, '-').data(),
                 QByteArray(6, '-').data());
@@ -644,6 +690,10 @@ void print_table(const std::vector<Figures>& all, const Start_Up& start, std::op
         row("tap on a freehand line of 1,000,000 points",
             QString("first %1, then %2").arg(ms(taps->first_ms), ms(taps->later_ms)), "under 100 ms",
             taps->first_ms < 100 && taps->later_ms < 100);
+    if (far)
+        row("frame and tap, one record a million wide",
+            QString("%1 (%2), a wall %3").arg(ms(far->worst_ms), far->worst, ms(far->ordinary_ms)),
+            "under 2 s, aim 100 ms", far->worst_ms < 2000);
     row("start-up to first paint", QString("%1, empty Qt window %2").arg(ms(start.app_ms), ms(start.empty_ms)),
         "report", {});
     row("resident when empty",
@@ -674,6 +724,10 @@ int main(int argc, char** argv) {
         print_table({}, {}, measure_stroke_taps());
         return 0;
     }
+    if (argc == 2 && QByteArray(argv[1]) == "--far") {
+        print_table({}, {}, {}, measure_far_records());
+        return 0;
+    }
     if (argc == 2) {
         std::fprintf(stderr, "measuring %s elements\n", argv[1]);
         print_table({measure(QByteArray(argv[1]).toInt())}, {}, {});
@@ -697,6 +751,6 @@ int main(int argc, char** argv) {
     std::vector<Figures> best;
     for (const std::optional<Figures>& figures : all)
         best.push_back(*figures);
-    print_table(best, measure_start_up(), measure_stroke_taps());
+    print_table(best, measure_start_up(), measure_stroke_taps(), measure_far_records());
     return 0;
 }

@@ -1,6 +1,7 @@
 // The display tree on a bare stage: what is painted, what is hit, and who hears of it.
 #include "Platform/Clock.h"
 #include "Platform/display/Bitmap.h"
+#include "Platform/display/Path_Cut.h"
 #include "Platform/display/Stage.h"
 #include "Platform/display/Text_Node.h"
 
@@ -516,4 +517,98 @@ TEST_F(Display, ALongStrokePaintsAsOneWhetherOpaqueOrTranslucent) {
         EXPECT_LT(differing, whole.width() * whole.height() / 100) << "alpha " << alpha;
         line.remove_from_parent();
     }
+}
+
+TEST_F(Display, ShapesFarBeyondTheScreenPaintAndHitAsWholeOnesDo) {
+    // Each reaches a hundred screens beyond the stage; painted whole, they agree with the cut stage pixel for pixel.
+    Node shapes;
+    stage.add_child(shapes);
+    const QPainterPath rim = Shapes::circle({100, 20100}, 20000);
+    QPainterPath treads;
+    for (int i = 0; i <= 4000; ++i)
+        treads.addPath(Shapes::line({i * 12.0 - 20000, 50}, {i * 12.0 - 19994, 60}));
+    const QPainterPath wedge = Shapes::polygon({{-20000, 190}, {20000, 150}, {20000, 40000}});
+    shapes.graphics.stroke(rim, {.width = 9, .color = 0xFFFFFF});
+    shapes.graphics.stroke(treads, {.width = 2, .color = 0x00FF00, .joints = Joints::miter});
+    shapes.graphics.draw(wedge, Stroke{.width = 40, .color = 0x0000FF, .joints = Joints::miter}, Fill{0xFF0000});
+    QImage whole(stage.snapshot().size(), QImage::Format_RGB32);
+    whole.fill(stage.snapshot().pixel(0, 0));
+    QPainter painter(&whole);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.strokePath(rim, QPen(Qt::white, 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPen miter(Qt::green, 2, Qt::SolidLine, Qt::RoundCap, Qt::SvgMiterJoin);
+    miter.setMiterLimit(3);
+    painter.strokePath(treads, miter);
+    painter.fillPath(wedge, Qt::red);
+    miter.setColor(Qt::blue), miter.setWidth(40);
+    painter.strokePath(wedge, miter);
+    painter.end();
+    const QImage cut = stage.snapshot().convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x)
+            differing += (whole.pixel(x, y) & 0xFFFFFF) != (cut.pixel(x, y) & 0xFFFFFF);
+    EXPECT_LT(differing, whole.width() * whole.height() / 200);
+    EXPECT_EQ(pixel(100, 100), 0xFFFFFF);
+    EXPECT_EQ(pixel(100, 170), 0x0000FF);
+    EXPECT_EQ(&stage.node_at({100, 97}), &shapes);
+    EXPECT_EQ(&stage.node_at({100, 90}), &stage);
+    EXPECT_EQ(&stage.node_at({5, 199}), &shapes);
+}
+
+TEST(Path_Cut, KeepsWhatComesIntoTheBoxWithOneStepOnEitherSide) {
+    QPainterPath treads; // one every 24 units along the diagonal of a square two million units wide
+    for (int i = 0; i < 117851; ++i)
+        treads.addPath(Shapes::line(QPointF(i, i) * 16.97 - QPointF(1e6, 1e6) + QPointF(-18, 18),
+                                    QPointF(i, i) * 16.97 - QPointF(1e6, 1e6) + QPointF(18, -18)));
+    const QRectF screen(-500, -400, 1000, 800);
+    const int cut_treads = Path_Cut::stroked_part(treads, screen, 1).elementCount() / 2;
+    EXPECT_LE(cut_treads, (screen.height() + 36) / 16.97 + 1);
+    EXPECT_GE(cut_treads, screen.height() / 16.97 - 1);
+
+    const QPainterPath circle = Shapes::circle({0, 1e6}, 1e6); // its top just touches the screen
+    const QPainterPath arc = Path_Cut::stroked_part(circle, screen, 1);
+    EXPECT_LT(arc.elementCount(), 60);
+    EXPECT_TRUE(QPainterPathStroker(QPen(Qt::black, 4)).createStroke(arc).contains(QPointF(300, 0.05)));
+    EXPECT_LT(arc.boundingRect().width(), 5000);
+
+    // A fill keeps its winding within the box: the disc still covers the screen's lower half.
+    const QPainterPath disc = Path_Cut::filled_part(circle, screen, 1);
+    EXPECT_LT(disc.elementCount(), 100);
+    for (const QPointF inside : {QPointF(0, 300), QPointF(-450, 350), QPointF(450, 10)})
+        EXPECT_TRUE(disc.contains(inside)) << inside.x() << ", " << inside.y();
+    EXPECT_FALSE(disc.contains(QPointF(0, -10)));
+
+    // A closed outline cut apart still turns its corner at its start; its sides, many screens long, end at the box.
+    const QPainterPath outline =
+        Shapes::polygon({{0, 0}, {1e6, 0}, {1e6, 5e5}, {1e6, 1e6}, {5e5, 1e6}, {0, 1e6}, {0, 5e5}});
+    const QPainterPath corner = Path_Cut::stroked_part(outline, QRectF(-10, -10, 20, 20), 1);
+    ASSERT_EQ(corner.elementCount(), 3);
+    EXPECT_EQ(QPointF(corner.elementAt(0)), QPointF(0, 10));
+    EXPECT_EQ(QPointF(corner.elementAt(1)), QPointF(0, 0));
+    EXPECT_EQ(QPointF(corner.elementAt(2)), QPointF(10, 0));
+}
+
+TEST(Path_Cut, AStrokeOrFillFarLargerThanTheScreenIsCutToWhatItCoversThere) {
+    const QRectF screen(-500, -400, 1000, 800);
+    QPainterPath treads; // each stroked a million wide, over the same band across the screen
+    for (int i = 0; i < 20000; ++i)
+        treads.addPath(Shapes::line({i * 24.0 - 240000, -10}, {i * 24.0 - 240000, 10}));
+    EXPECT_FALSE(Path_Cut::covers(treads, screen, 5e5));
+    const QPen wide(Qt::black, 1e6, Qt::SolidLine, Qt::FlatCap);
+    const QPainterPath band = Path_Cut::outline_within(QPainterPathStroker(wide).createStroke(treads), screen, 1);
+    EXPECT_LE(band.elementCount(), 6);
+    EXPECT_TRUE(band.contains(QPointF(0, 0)));
+    EXPECT_FALSE(band.contains(QPointF(0, 20)));
+
+    const QPainterPath across = Shapes::line({-1e6, 0}, {1e6, 0});
+    EXPECT_TRUE(Path_Cut::covers(across, screen, 5e5));
+    EXPECT_EQ(Path_Cut::outline_within(QPainterPathStroker(wide).createStroke(across), screen, 1).boundingRect(),
+              screen);
+
+    const QPainterPath arrow = Shapes::polygon({{0, 0}, {-3.6e6, -9e5}, {-3.6e6, 9e5}});
+    const QPainterPath tip = Path_Cut::filled_within(arrow, screen, 1);
+    EXPECT_LE(tip.elementCount(), 8);
+    EXPECT_TRUE(tip.contains(QPointF(-400, 0)));
+    EXPECT_FALSE(tip.contains(QPointF(400, 0)));
 }

@@ -30,8 +30,10 @@ QLineF Stairs::tread(int i) const {
 }
 
 std::vector<QLineF> Stairs::treads() const {
+    const int count = tread_count();
     std::vector<QLineF> treads;
-    for (int i = 1, count = tread_count(); i <= count; ++i)
+    treads.reserve(std::max(count, 0));
+    for (int i = 1; i <= count; ++i)
         treads.push_back(tread(i));
     return treads;
 }
@@ -49,8 +51,10 @@ void Stairs::paint() {
     graphics.stroke(Shapes::circle(s->position(), 4 * scale), style);
     style.alpha = 0.25;
     graphics.stroke(Shapes::line(s->position(), e->position()), style);
+    const std::vector<QLineF> all = treads();
     QPainterPath steps;
-    for (const QLineF& tread : treads()) {
+    steps.reserve(2 * int(all.size()));
+    for (const QLineF& tread : all) {
         steps.moveTo(tread.p1());
         steps.lineTo(tread.p2());
     }

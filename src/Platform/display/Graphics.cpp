@@ -1,6 +1,7 @@
 #include "Platform/display/Graphics.h"
 
 #include "Platform/display/Node.h"
+#include "Platform/display/Path_Cut.h"
 
 #include <QPainter>
 
@@ -73,6 +74,17 @@ QPainterPath open_polyline(std::initializer_list<QPointF> points, int room_to_cl
     for (const QPointF& point : std::span(points).subspan(1))
         path.lineTo(point);
     return path;
+}
+
+/// In pixels, past this width a stroke that reaches beyond what is painted is filled as its outline cut to that.
+constexpr double WIDE = 256;
+/// In pixels, past this size a fill that reaches beyond what is painted is cut to that as polygons. The rasterizer
+/// follows each edge of a fill down all its rows of pixels, seen or not: a door's arrow a million pixels long took a
+/// second each time it was painted.
+constexpr double LARGE = 8192;
+
+bool holds(const Bounds& box, const Bounds& inner) {
+    return inner.left >= box.left && inner.right <= box.right && inner.top >= box.top && inner.bottom <= box.bottom;
 }
 
 /// About this many elements make a run, so that its index is small beside the path and a run outlined is small too.
@@ -278,6 +290,14 @@ void stroke_long(QPainter& painter, const QPainterPath& path, std::span<const Gr
     painter.restore();
 }
 
+/// Where one of its lines covers the whole area, as some of a flight of stairs as wide as a town do, the area is
+/// filled at once; else the outline is cut to it.
+void fill_wide_stroke(QPainter& painter, const QPainterPath& path, const QPen& pen, const QRectF& area, double pixel) {
+    if (Path_Cut::covers(path, area, pen.widthF() / 2))
+        return painter.fillRect(area, pen.brush());
+    painter.fillPath(Path_Cut::outline_within(QPainterPathStroker(pen).createStroke(path), area, pixel), pen.brush());
+}
+
 } // namespace
 
 void Graphics::clear() {
@@ -333,18 +353,30 @@ bool Graphics::contains(QPointF local, double pixel) const {
         const QPainterPathStroker stroker(outline_pen(*item.stroke, Qt::black, width));
         if (item.runs.empty())
             item.runs = runs_of(item.path);
-        return stroker.createStroke(near_part(item.path, item.runs, near, width / 2 * miter_limit)).contains(local);
+        const double reach = width / 2 * miter_limit;
+        const QPainterPath part = near_part(item.path, item.runs, near, reach);
+        const QRectF box = near.grown(reach + pixel).rect();
+        return Path_Cut::covers(part, QRectF(local, local), width / 2) ||
+               stroker.createStroke(Path_Cut::stroked_part(part, box, pixel)).contains(local);
     });
 }
 
 void Graphics::paint(QPainter& painter, const Bounds& area, Tint tint) const {
     const QTransform to_pixels = painter.deviceTransform();
     const double pixels_per_unit = magnification(to_pixels);
+    const double pixel = pixels_per_unit > 0 ? 1 / pixels_per_unit : 0;
     for (const Item& item : items_) {
         if (!item.reach.touches(area))
             continue;
-        if (item.fill && item.fill->alpha > 0)
-            painter.fillPath(item.path, Effects::color(item.fill->color, tint, item.fill->alpha));
+        // What reaches beyond the area is cut to it first, with room for the smoothing at its edge.
+        const bool beyond = !holds(area, item.reach);
+        if (item.fill && item.fill->alpha > 0) {
+            const QRectF reach_pixels = to_pixels.mapRect(item.reach.rect());
+            const bool large = std::max(reach_pixels.width(), reach_pixels.height()) > LARGE;
+            const auto cut = large ? &Path_Cut::filled_within : &Path_Cut::filled_part;
+            painter.fillPath(beyond ? cut(item.path, area.grown(Bounds::fringe * pixel).rect(), pixel) : item.path,
+                             Effects::color(item.fill->color, tint, item.fill->alpha));
+        }
         if (!item.stroke || !(item.stroke->alpha > 0))
             continue;
         const bool hairline = item.stroke->width * pixels_per_unit <= 1;
@@ -359,6 +391,16 @@ void Graphics::paint(QPainter& painter, const Bounds& area, Tint tint) const {
             if (item.runs.empty())
                 item.runs = runs_of(item.path);
             stroke_long(painter, item.path, item.runs, pen, area);
+        } else if (beyond) {
+            // A miter may stand out by its limit in whole widths from its corner.
+            const double width = hairline ? 0 : item.stroke->width;
+            const double reach = item.stroke->joints == Joints::miter ? width * miter_limit : width / 2;
+            const QPainterPath part =
+                Path_Cut::stroked_part(item.path, area.grown(reach + Bounds::fringe * pixel).rect(), pixel, hairline);
+            if (width * pixels_per_unit > WIDE)
+                fill_wide_stroke(painter, part, pen, area.grown(Bounds::fringe * pixel).rect(), pixel);
+            else
+                painter.strokePath(part, pen);
         } else {
             painter.strokePath(item.path, pen);
         }
