@@ -1,5 +1,9 @@
 #include "Data/Draw_Path.h"
 
+#include <QPainter>
+
+#include <array>
+
 QPainterPath Draw_Path::draw(const Path& path) {
     QPainterPath outline, circles;
     for (const auto& [code, control, point] : path) {
@@ -20,4 +24,327 @@ QPainterPath Draw_Path::draw(const Path& path) {
     }
     outline.addPath(circles);
     return outline;
+}
+
+namespace {
+
+using namespace Draw_Path;
+
+/// About this many elements make a run: few enough that one near the pointer is quick to look into, and enough
+/// that the runs of a path of a million points are few beside it.
+constexpr int RUN_ELEMENTS = 64;
+
+/// Past this many elements in view, the stroke is painted run by run into a layer: the rasterizer fills the outline
+/// of one stroke in time that grows with its length times its height.
+constexpr int PAINTED_BY_RUNS = 4096;
+
+/// A curve is halved no more often than this; a piece of the 40th halving of a curve within reach is far below
+/// a pixel, and is kept whole.
+constexpr int MOST_HALVINGS = 40;
+
+/// A piece of a curve this much smaller than the box it is clipped to is kept whole where it crosses the box's
+/// edge: what lies outside of it then is small too.
+constexpr double SMALL_PIECE = 1.0 / 16;
+
+QRectF box_of(std::initializer_list<QPointF> points) {
+    auto [left, right] = std::ranges::minmax(points, {}, &QPointF::x);
+    auto [top, bottom] = std::ranges::minmax(points, {}, &QPointF::y);
+    return QRectF(QPointF(left.x(), top.y()), QPointF(right.x(), bottom.y()));
+}
+
+/// `box` grown to take in `point`. Unlike `QRectF::united`, this keeps a box without width or height.
+QRectF spanned(const QRectF& box, QPointF point) {
+    return QRectF(QPointF(std::min(box.left(), point.x()), std::min(box.top(), point.y())),
+                  QPointF(std::max(box.right(), point.x()), std::max(box.bottom(), point.y())));
+}
+
+/// Unlike `QRectF::intersects`, a box without width or height still meets what it lies in.
+bool meets(const QRectF& a, const QRectF& b) {
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+bool holds(const QRectF& outer, const QRectF& inner) {
+    return outer.left() <= inner.left() && inner.right() <= outer.right() && outer.top() <= inner.top() &&
+           inner.bottom() <= outer.bottom();
+}
+
+struct Cubic {
+    std::array<QPointF, 4> p;
+
+    QRectF box() const { return box_of({p[0], p[1], p[2], p[3]}); }
+    std::pair<Cubic, Cubic> halves() const {
+        const QPointF a = (p[0] + p[1]) / 2, b = (p[1] + p[2]) / 2, c = (p[2] + p[3]) / 2;
+        const QPointF ab = (a + b) / 2, bc = (b + c) / 2, middle = (ab + bc) / 2;
+        return {{{p[0], a, ab, middle}}, {{middle, bc, c, p[3]}}};
+    }
+};
+
+/// Builds the part of an outline that lies within a box, subpath by subpath: where an element leaves the box, the
+/// subpath ends, and it begins again where one comes back.
+class Clipper {
+public:
+    explicit Clipper(const QRectF& box) : box_(box) {}
+
+    void move_to(QPointF point) { pen_ = point, broken_ = true; }
+
+    /// The part of the line from the pen within the box, found by cutting it at each side in turn.
+    void line_to(QPointF to) {
+        const QPointF from = std::exchange(pen_, to);
+        const QPointF step = to - from;
+        double enter = 0, leave = 1;
+        const auto side = [&](double toward, double room) { // room: how far inside the side `from` lies
+            if (toward == 0)
+                return room >= 0;
+            const double t = room / toward;
+            if (toward < 0)
+                enter = std::max(enter, t);
+            else
+                leave = std::min(leave, t);
+            return enter <= leave;
+        };
+        if (!(side(-step.x(), from.x() - box_.left()) && side(step.x(), box_.right() - from.x()) &&
+              side(-step.y(), from.y() - box_.top()) && side(step.y(), box_.bottom() - from.y()))) {
+            broken_ = true;
+            return;
+        }
+        begin(enter == 0 ? from : from + enter * step);
+        part_.lineTo(leave == 1 ? to : from + leave * step);
+        broken_ = leave < 1;
+    }
+
+    void cubic_to(QPointF c1, QPointF c2, QPointF to) { piece({{std::exchange(pen_, to), c1, c2, to}}, 0); }
+
+    QPainterPath take() { return std::move(part_); }
+
+private:
+    /// A piece whose control points all lie in the box is kept whole; one whose control points all lie outside is
+    /// left out, as the curve lies within their hull; any other is halved.
+    void piece(const Cubic& curve, int halvings) {
+        const QRectF box = curve.box();
+        if (!meets(box, box_)) {
+            broken_ = true;
+            return;
+        }
+        const bool small = std::max(box.width(), box.height()) <= SMALL_PIECE * std::max(box_.width(), box_.height());
+        if (halvings < MOST_HALVINGS && !small && !holds(box_, box)) {
+            const auto [first, second] = curve.halves();
+            piece(first, halvings + 1);
+            piece(second, halvings + 1);
+            return;
+        }
+        begin(curve.p[0]);
+        part_.cubicTo(curve.p[1], curve.p[2], curve.p[3]);
+        broken_ = false;
+    }
+
+    void begin(QPointF from) {
+        if (broken_)
+            part_.moveTo(from);
+    }
+
+    QRectF box_;
+    QPainterPath part_;
+    QPointF pen_;
+    bool broken_ = true; ///< the next part begins a subpath
+};
+
+/// The square of the distance from `point` to the segment.
+double distance_squared(QPointF point, QPointF from, QPointF to) {
+    const QPointF step = to - from;
+    const double length_squared = QPointF::dotProduct(step, step);
+    const double t =
+        length_squared > 0 ? std::clamp(QPointF::dotProduct(point - from, step) / length_squared, 0.0, 1.0) : 0;
+    const QPointF apart = point - (from + t * step);
+    return QPointF::dotProduct(apart, apart);
+}
+
+/// Whether the curve comes within `radius` of `point`: it is halved until its pieces near the point are flat to a
+/// hundredth of the radius, and those are taken as their chords.
+bool curve_near(const Cubic& curve, QPointF point, double radius, int halvings = 0) {
+    if (!curve.box().adjusted(-radius, -radius, radius, radius).contains(point))
+        return false;
+    const double flat = radius / 100;
+    const bool is_flat = distance_squared(curve.p[1], curve.p[0], curve.p[3]) <= flat * flat &&
+                         distance_squared(curve.p[2], curve.p[0], curve.p[3]) <= flat * flat;
+    if (is_flat || halvings == MOST_HALVINGS)
+        return distance_squared(point, curve.p[0], curve.p[3]) <= radius * radius;
+    const auto [first, second] = curve.halves();
+    return curve_near(first, point, radius, halvings + 1) || curve_near(second, point, radius, halvings + 1);
+}
+
+/// Each run of `path` stroked on its own, from the point where the run before it ends, into a layer of the pixels
+/// painted; a run is left out where those before it covered every pixel it could reach, so that a path that
+/// scribbles over itself a thousand times costs about what its ink does once. With round caps and joins, the caps
+/// where two runs meet cover what the join between them would. The layer is laid on at the pen's alpha: runs that
+/// cross would each darken the other where one stroke does not.
+void stroke_by_runs(QPainter& painter, const QPainterPath& path, QPen pen, const QRectF& device_area) {
+    const double ratio = painter.device()->devicePixelRatioF();
+    const QRect pixels = device_area.toAlignedRect();
+    if (pixels.isEmpty())
+        return;
+    QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    QPainter into(&layer);
+    into.setRenderHints(painter.renderHints());
+    const QTransform to_layer = painter.deviceTransform() * QTransform::fromTranslate(-pixels.x(), -pixels.y());
+    into.setTransform(to_layer);
+    QColor color = pen.color();
+    const double alpha = color.alphaF();
+    color.setAlphaF(1);
+    pen.setColor(color);
+    const double reach = pen.widthF() / 2;
+    const auto covered = [&](const QRectF& box) {
+        const QRect area =
+            to_layer.mapRect(box.adjusted(-reach, -reach, reach, reach)).toAlignedRect().adjusted(-1, -1, 1, 1) &
+            layer.rect();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qAlpha(row[x]) != 255)
+                    return false;
+        }
+        return true;
+    };
+    for (int from = 0; from < path.elementCount();) {
+        int to = std::min<int>(from + RUN_ELEMENTS, path.elementCount());
+        while (to < path.elementCount() && path.elementAt(to).type == QPainterPath::CurveToDataElement)
+            ++to;
+        QPainterPath run;
+        if (!path.elementAt(from).isMoveTo())
+            run.moveTo(path.elementAt(from - 1));
+        for (int i = from; i < to; ++i) {
+            const QPainterPath::Element element = path.elementAt(i);
+            if (element.isMoveTo())
+                run.moveTo(element);
+            else if (element.isLineTo())
+                run.lineTo(element);
+            else
+                run.cubicTo(element, path.elementAt(i + 1), path.elementAt(i + 2)), i += 2;
+        }
+        if (!covered(run.controlPointRect()))
+            into.strokePath(run, pen);
+        from = to;
+    }
+    into.end();
+    layer.setDevicePixelRatio(ratio);
+    painter.save();
+    painter.resetTransform();
+    painter.setOpacity(painter.opacity() * alpha);
+    painter.drawImage(QPointF(pixels.topLeft()) / ratio, layer);
+    painter.restore();
+}
+
+} // namespace
+
+void Round_Stroke::set(QPainterPath outline, double width, Color color, double alpha) {
+    outline_ = {}, runs_.clear(), last_painted_ = {};
+    const int count = outline.elementCount();
+    for (int i = 0; i < count; ++i)
+        if (const QPointF point = outline.elementAt(i); !(point.manhattanLength() < Bounds::far))
+            return restyle(width, color, alpha);
+    for (int from = 0; from < count;) {
+        int to = std::min(from + RUN_ELEMENTS, count);
+        while (to < count && outline.elementAt(to).type == QPainterPath::CurveToDataElement)
+            ++to;
+        QRectF box(outline.elementAt(from > 0 ? from - 1 : 0), QSizeF(0, 0));
+        for (int i = from; i < to; ++i)
+            box = spanned(box, outline.elementAt(i));
+        runs_.push_back({from, box});
+        points_ = runs_.size() == 1 ? box : spanned(spanned(points_, box.topLeft()), box.bottomRight());
+        from = to;
+    }
+    outline_ = std::move(outline);
+    restyle(width, color, alpha);
+}
+
+void Round_Stroke::restyle(double width, Color color, double alpha) {
+    width_ = std::clamp(width, 0.0, double(Bounds::far)), color_ = color, alpha_ = alpha;
+    reach_ = outline_.isEmpty() ? QRectF() : points_.adjusted(-width_ / 2, -width_ / 2, width_ / 2, width_ / 2);
+    content_changed();
+}
+
+QPainterPath Round_Stroke::near_part(const QRectF& area, double reach) const {
+    const QRectF box = area.adjusted(-reach, -reach, reach, reach);
+    Clipper clipper(box);
+    const int count = outline_.elementCount();
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        const int from = runs_[r].start, to = r + 1 < runs_.size() ? runs_[r + 1].start : count;
+        if (!meets(runs_[r].box, box)) {
+            clipper.move_to(outline_.elementAt(to - 1));
+            continue;
+        }
+        for (int i = from; i < to; ++i) {
+            const QPainterPath::Element element = outline_.elementAt(i);
+            if (element.isMoveTo())
+                clipper.move_to(element);
+            else if (element.isLineTo())
+                clipper.line_to(element);
+            else
+                clipper.cubic_to(element, outline_.elementAt(i + 1), outline_.elementAt(i + 2)), i += 2;
+        }
+    }
+    return clipper.take();
+}
+
+void Round_Stroke::paint_content(QPainter& painter, Tint tint) const {
+    if (!(alpha_ > 0) || outline_.isEmpty())
+        return;
+    const QTransform to_device = painter.deviceTransform();
+    bool invertible = false;
+    const QTransform from_device = to_device.inverted(&invertible);
+    if (!invertible)
+        return;
+    const double ratio = painter.device()->devicePixelRatioF();
+    QRectF device_area(0, 0, std::ceil(painter.device()->width() * ratio),
+                       std::ceil(painter.device()->height() * ratio));
+    if (painter.hasClipping())
+        device_area &= to_device.mapRect(painter.clipBoundingRect());
+    if (device_area.isEmpty())
+        return;
+    device_area.adjust(-Bounds::fringe, -Bounds::fringe, Bounds::fringe, Bounds::fringe);
+    const double pixels_per_unit = magnification(to_device);
+    const bool hairline = width_ * pixels_per_unit <= 1;
+    // A piece beyond the reach of the pen and the smoothing of its edge is left out; where the path is cut there,
+    // its round cap stays out of sight too.
+    const double reach = (hairline ? 0 : width_ / 2) + 2 * Bounds::fringe / pixels_per_unit;
+    const QRectF area = from_device.mapRect(device_area);
+    last_painted_ = near_part(area, reach);
+    const QPen pen(Effects::color(color_, tint, alpha_), hairline ? 0 : width_, Qt::SolidLine, Qt::RoundCap,
+                   Qt::RoundJoin);
+    if (!hairline && last_painted_.elementCount() > PAINTED_BY_RUNS)
+        stroke_by_runs(painter, last_painted_, pen, device_area);
+    else
+        painter.strokePath(last_painted_, pen);
+}
+
+bool Round_Stroke::content_contains(QPointF local) const {
+    // The least a stroke shows, and so can be hit by, is one pixel of the screen.
+    const QPointF across = to_stage(local + QPointF(1, 0)) - to_stage(local);
+    const QPointF down = to_stage(local + QPointF(0, 1)) - to_stage(local);
+    const double stage_per_unit = std::sqrt(std::abs(across.x() * down.y() - across.y() * down.x()));
+    const double pixel = stage_per_unit > 0 ? 1 / stage_per_unit : 0;
+    return near(local, std::max(width_, pixel) / 2);
+}
+
+bool Round_Stroke::near(QPointF local, double radius) const {
+    if (!reach_.adjusted(-radius, -radius, radius, radius).contains(local))
+        return false;
+    const int count = outline_.elementCount();
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        if (!runs_[r].box.adjusted(-radius, -radius, radius, radius).contains(local))
+            continue;
+        const int from = runs_[r].start, to = r + 1 < runs_.size() ? runs_[r + 1].start : count;
+        for (int i = std::max(from, 1); i < to; ++i) {
+            const QPainterPath::Element element = outline_.elementAt(i);
+            const QPointF pen = outline_.elementAt(i - 1);
+            if (element.isLineTo() && distance_squared(local, pen, element) <= radius * radius)
+                return true;
+            if (element.isCurveTo() &&
+                curve_near({{pen, element, outline_.elementAt(i + 1), outline_.elementAt(i + 2)}}, local, radius))
+                return true;
+            if (element.isCurveTo())
+                i += 2;
+        }
+    }
+    return false;
 }
