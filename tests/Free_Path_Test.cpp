@@ -28,9 +28,9 @@ Draw_Path::Path curves_across(int count) {
     return path;
 }
 
-QByteArray plan_of(const Draw_Path::Path& path) {
-    QJsonObject record{{"type", 512},     {"name", "Free_1"},    {"s_x", 0}, {"s_y", 0}, {"e_x", 0}, {"e_y", 0},
-                       {"line_width", 2}, {"creation_scale", 1}, {"x", 0},   {"y", 0}};
+QByteArray plan_of(const Draw_Path::Path& path, int width = 2) {
+    QJsonObject record{{"type", 512},         {"name", "Free_1"},    {"s_x", 0}, {"s_y", 0}, {"e_x", 0}, {"e_y", 0},
+                       {"line_width", width}, {"creation_scale", 1}, {"x", 0},   {"y", 0}};
     Freehand::write_path(record, path);
     return R"({"drawing_globals":true,"scale":1})" + QJsonDocument(record).toJson(QJsonDocument::Compact);
 }
@@ -67,6 +67,8 @@ protected:
 
 TEST_F(Free_Path, CurvesAcrossTheLimitsAreStrokedOnlyWithinTheViewAtEveryZoom) {
     Freehand& path = open(plan_of(curves_across(200)));
+    const Color page = pixel({5, 500});
+    ASSERT_NE(pixel(path.shape.to_stage({0, 0})), page) << "the curves through the origin show";
     for (bool zooming = true; zooming; zooming = Zoom::zoom_in()) {
         stage().snapshot();
         expect_bounded(path.shape, 8, "the shape");
@@ -85,6 +87,16 @@ TEST_F(Free_Path, CurvesAcrossTheLimitsAreStrokedOnlyWithinTheViewAtEveryZoom) {
     EXPECT_NE(path.shape.position(), offset);
     Drawing::current_drawing->undo.undo();
     EXPECT_EQ(path.shape.position(), offset);
+}
+
+TEST_F(Free_Path, AStrokeWiderThanTheViewFillsOnlyTheView) {
+    Freehand& path = open(plan_of(curves_across(200), FAR));
+    const QPointF corner = path.shape.to_stage({0, 0}) + QPointF(500, 380);
+    for (bool zooming = true; zooming; zooming = Zoom::zoom_in()) {
+        stage().snapshot();
+        expect_bounded(path.shape, 8, "the shape");
+        EXPECT_EQ(pixel(corner), pixel(path.shape.to_stage({0, 0}))) << "the stroke covers the view";
+    }
 }
 
 namespace {
@@ -130,6 +142,10 @@ TEST_F(Round_Stroke_Test, ShowsAndTakesThePointerAsTheWholeStrokeDoes) {
     QPainterPath circles;
     circles.addEllipse(QPointF(60, 80), 140, 140);
     circles.addEllipse(QPointF(150, 40), 5, 5);
+    QPainterPath ring, beside(QPointF(-300, 330));
+    ring.addEllipse(QPointF(60, 80), 140, 140);
+    beside.lineTo(100, 340);
+    beside.quadTo(300, 300, 500, 360);
     const struct {
         const char* name;
         QPainterPath path;
@@ -138,7 +154,9 @@ TEST_F(Round_Stroke_Test, ShowsAndTakesThePointerAsTheWholeStrokeDoes) {
                  {"turned and enlarged", wander(random, 300), 4, 0.5, 2.5, 30},
                  {"a hairline", wander(random, 300), 0.5, 1, 1, 0},
                  {"long, painted run by run", wander(random, 9000), 2, 0.5, 1, 0},
-                 {"circles", circles, 7, 1, 1, 0}};
+                 {"circles", circles, 7, 1, 1, 0},
+                 {"wider than the stage", beside, 500, 0.5, 1, 10},
+                 {"wider than the stage, on a circle", ring, 200, 1, 2.5, 0}};
     for (const auto& [name, path, width, alpha, zoom, turn] : cases) {
         Draw_Path::Round_Stroke round;
         Node whole;
@@ -158,8 +176,9 @@ TEST_F(Round_Stroke_Test, ShowsAndTakesThePointerAsTheWholeStrokeDoes) {
         // Where runs cross, the smoothing of their edges adds up a little differently, and no more.
         EXPECT_LE(differing, mine.width() * mine.height() / 200) << name;
         const QRectF stroked = round.last_painted().controlPointRect();
+        const double reach = 25 + width * zoom / 2;
         EXPECT_TRUE(
-            QRectF(-25, -25, 250, 250)
+            QRectF(-reach, -reach, 200 + 2 * reach, 200 + 2 * reach)
                 .contains(
                     QRectF(round.to_stage(stroked.topLeft()), round.to_stage(stroked.bottomRight())).normalized()) ||
             turn != 0)

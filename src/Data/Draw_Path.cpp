@@ -3,6 +3,8 @@
 #include <QPainter>
 
 #include <array>
+#include <functional>
+#include <optional>
 
 QPainterPath Draw_Path::draw(const Path& path) {
     QPainterPath outline, circles;
@@ -158,18 +160,18 @@ double distance_squared(QPointF point, QPointF from, QPointF to) {
     return QPointF::dotProduct(apart, apart);
 }
 
-/// Whether the curve comes within `radius` of `point`: it is halved until its pieces near the point are flat to a
-/// hundredth of the radius, and those are taken as their chords.
-bool curve_near(const Cubic& curve, QPointF point, double radius, int halvings = 0) {
+/// Whether the curve comes within `radius` of `point`: it is halved until its pieces near the point are flat to
+/// `flat`, and those are taken as their chords.
+bool curve_near(const Cubic& curve, QPointF point, double radius, double flat, int halvings = 0) {
     if (!curve.box().adjusted(-radius, -radius, radius, radius).contains(point))
         return false;
-    const double flat = radius / 100;
     const bool is_flat = distance_squared(curve.p[1], curve.p[0], curve.p[3]) <= flat * flat &&
                          distance_squared(curve.p[2], curve.p[0], curve.p[3]) <= flat * flat;
     if (is_flat || halvings == MOST_HALVINGS)
         return distance_squared(point, curve.p[0], curve.p[3]) <= radius * radius;
     const auto [first, second] = curve.halves();
-    return curve_near(first, point, radius, halvings + 1) || curve_near(second, point, radius, halvings + 1);
+    return curve_near(first, point, radius, flat, halvings + 1) ||
+           curve_near(second, point, radius, flat, halvings + 1);
 }
 
 /// Each run of `path` stroked on its own, from the point where the run before it ends, into a layer of the pixels
@@ -232,6 +234,192 @@ void stroke_by_runs(QPainter& painter, const QPainterPath& path, QPen pen, const
     painter.setOpacity(painter.opacity() * alpha);
     painter.drawImage(QPointF(pixels.topLeft()) / ratio, layer);
     painter.restore();
+}
+
+/// Polygons whose union, filled by winding, is a round stroke within a box of the device. Each turns the same way,
+/// so that where they overlap none takes away from another.
+class Wide_Stroke {
+public:
+    Wide_Stroke(const QRectF& box, double radius) : box_(box), radius_(radius) {
+        // The angle between the points of an arc, so that its chords stay within a fifth of a pixel of it.
+        step_ = 2 * std::acos(std::max(-1.0, 1 - 0.2 / radius));
+    }
+
+    /// Whether one segment's stroke covers the whole box: the box then needs nothing else.
+    bool covered_by(QPointF from, QPointF to) const {
+        const QPointF corners[] = {box_.topLeft(), box_.topRight(), box_.bottomRight(), box_.bottomLeft()};
+        return std::ranges::all_of(
+            corners, [&](QPointF corner) { return distance_squared(corner, from, to) <= radius_ * radius_; });
+    }
+    /// The stroke of the segment without its ends: the band along it.
+    void add_band(QPointF from, QPointF to) {
+        const QPointF along = to - from;
+        const double length = std::hypot(along.x(), along.y());
+        if (!(length > 0))
+            return;
+        const QPointF across = QPointF(-along.y(), along.x()) * (radius_ / length);
+        add(clipped({from + across, to + across, to - across, from - across}));
+    }
+    /// The disk about a point of the path, as far as it lies within the box.
+    void add_disk(QPointF centre);
+    QPainterPath take() {
+        polygons_.setFillRule(Qt::WindingFill);
+        return std::move(polygons_);
+    }
+
+private:
+    QPolygonF clipped(QPolygonF polygon) const;
+    void add(QPolygonF polygon) {
+        if (polygon.size() < 3)
+            return;
+        double twice_area = 0;
+        for (qsizetype i = 0; i < polygon.size(); ++i) {
+            const QPointF a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+            twice_area += a.x() * b.y() - b.x() * a.y();
+        }
+        if (twice_area < 0)
+            std::reverse(polygon.begin(), polygon.end());
+        polygons_.addPolygon(polygon);
+        polygons_.closeSubpath();
+    }
+    void arc(QPolygonF& polygon, QPointF centre, double from, double to) const {
+        while (to < from)
+            to += 2 * M_PI;
+        for (double angle = from + step_; angle < to; angle += step_)
+            polygon << centre + radius_ * QPointF(std::cos(angle), std::sin(angle));
+    }
+
+    QRectF box_;
+    double radius_, step_;
+    QPainterPath polygons_;
+};
+
+/// Of the polygon within the box: cut by each side in turn.
+QPolygonF Wide_Stroke::clipped(QPolygonF polygon) const {
+    const auto cut = [&](auto inside, auto crossing) {
+        QPolygonF kept;
+        for (qsizetype i = 0; i < polygon.size(); ++i) {
+            const QPointF a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+            if (inside(a))
+                kept << a;
+            if (inside(a) != inside(b))
+                kept << crossing(a, b);
+        }
+        polygon = std::move(kept);
+    };
+    const auto at_x = [](double x) {
+        return
+            [x](QPointF a, QPointF b) { return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x())); };
+    };
+    const auto at_y = [](double y) {
+        return
+            [y](QPointF a, QPointF b) { return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y); };
+    };
+    cut([&](QPointF p) { return p.x() >= box_.left(); }, at_x(box_.left()));
+    cut([&](QPointF p) { return p.x() <= box_.right(); }, at_x(box_.right()));
+    cut([&](QPointF p) { return p.y() >= box_.top(); }, at_y(box_.top()));
+    cut([&](QPointF p) { return p.y() <= box_.bottom(); }, at_y(box_.bottom()));
+    return polygon;
+}
+
+/// The box's sides are followed where they lie within the disk, and the disk's edge from where it leaves one side to
+/// where it comes back to another: only the arcs within the box get points, however large the disk.
+void Wide_Stroke::add_disk(QPointF centre) {
+    const QPointF corners[] = {box_.topLeft(), box_.topRight(), box_.bottomRight(), box_.bottomLeft()};
+    QPolygonF polygon;
+    std::optional<double> left_at;  // the angle at which the edge of the disk last left a side
+    std::optional<double> first_in; // the angle at which it first came to one
+    const auto angle_of = [&](QPointF point) { return std::atan2(point.y() - centre.y(), point.x() - centre.x()); };
+    for (int side = 0; side < 4; ++side) {
+        const QPointF a = corners[side], b = corners[(side + 1) % 4], along = b - a, from_centre = a - centre;
+        // Where |a + t along - centre| is the radius.
+        const double qa = QPointF::dotProduct(along, along), qb = 2 * QPointF::dotProduct(along, from_centre);
+        const double qc = QPointF::dotProduct(from_centre, from_centre) - radius_ * radius_;
+        const double discriminant = qb * qb - 4 * qa * qc;
+        if (discriminant <= 0)
+            continue;
+        const double root = std::sqrt(discriminant);
+        const double enter = std::max(0.0, (-qb - root) / (2 * qa)), leave = std::min(1.0, (-qb + root) / (2 * qa));
+        if (enter > leave)
+            continue;
+        // A corner within the disk ends one side and begins the next at the very same point.
+        const QPointF in = enter == 0 ? a : a + enter * along, out = leave == 1 ? b : a + leave * along;
+        if (left_at)
+            arc(polygon, centre, *left_at, angle_of(in));
+        else
+            first_in = angle_of(in);
+        polygon << in << out;
+        left_at = angle_of(out);
+    }
+    if (!left_at) {
+        if (box_.contains(centre)) // the disk lies within the box
+            arc(polygon, centre, 0, 2 * M_PI);
+        return add(polygon);
+    }
+    arc(polygon, centre, *left_at, *first_in);
+    add(polygon);
+}
+
+/// A round stroke whose half width, `radius` device pixels, is more than the box it is painted in: it is filled as
+/// the polygons of its bands and disks within the box, or as the whole box where one band covers it. Stroked, its
+/// outline reaches as far beyond the box as it is wide, and the rasterizer walks every row of that. Gives what it
+/// filled, in device pixels.
+QPainterPath fill_wide(QPainter& painter, const QPainterPath& part, const QRectF& box, double radius,
+                       const QBrush& brush) {
+    const QTransform to_device = painter.deviceTransform();
+    Wide_Stroke wide(box, radius);
+    const QRectF reach = box.adjusted(-radius, -radius, radius, radius);
+    bool begins = true, covered = false;
+    const auto segment = [&](QPointF from, QPointF to) {
+        if (covered || !meets(box_of({from, to}), reach))
+            return;
+        if ((covered = wide.covered_by(from, to)))
+            return;
+        if (std::exchange(begins, false))
+            wide.add_disk(from);
+        wide.add_band(from, to);
+        wide.add_disk(to);
+    };
+    // A curve is halved until its pieces are flat to a fifth of a pixel; those out of reach are left out.
+    const std::function<void(const Cubic&, int)> flatten = [&](const Cubic& curve, int halvings) {
+        if (covered || !meets(curve.box(), reach))
+            return;
+        const bool flat = distance_squared(curve.p[1], curve.p[0], curve.p[3]) <= 0.04 &&
+                          distance_squared(curve.p[2], curve.p[0], curve.p[3]) <= 0.04;
+        if (flat || halvings == MOST_HALVINGS)
+            return segment(curve.p[0], curve.p[3]);
+        const auto [first, second] = curve.halves();
+        flatten(first, halvings + 1);
+        flatten(second, halvings + 1);
+    };
+    QPointF pen;
+    for (int i = 0; i < part.elementCount() && !covered; ++i) {
+        const QPointF point = to_device.map(QPointF(part.elementAt(i)));
+        if (part.elementAt(i).isMoveTo())
+            begins = true;
+        else if (part.elementAt(i).isLineTo())
+            segment(pen, point);
+        else {
+            flatten({{pen, point, to_device.map(QPointF(part.elementAt(i + 1))),
+                      to_device.map(QPointF(part.elementAt(i + 2)))}},
+                    0);
+            i += 2;
+            pen = to_device.map(QPointF(part.elementAt(i)));
+            continue;
+        }
+        pen = point;
+    }
+    const double ratio = painter.device()->devicePixelRatioF();
+    painter.save();
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    QPainterPath filled;
+    if (covered)
+        filled.addRect(box);
+    else
+        filled = wide.take();
+    painter.fillPath(filled, brush);
+    painter.restore();
+    return filled;
 }
 
 } // namespace
@@ -311,7 +499,10 @@ void Round_Stroke::paint_content(QPainter& painter, Tint tint) const {
     last_painted_ = near_part(area, reach);
     const QPen pen(Effects::color(color_, tint, alpha_), hairline ? 0 : width_, Qt::SolidLine, Qt::RoundCap,
                    Qt::RoundJoin);
-    if (!hairline && last_painted_.elementCount() > PAINTED_BY_RUNS)
+    if (!hairline && width_ / 2 * pixels_per_unit > std::max(device_area.width(), device_area.height()))
+        last_painted_ =
+            from_device.map(fill_wide(painter, last_painted_, device_area, width_ / 2 * pixels_per_unit, pen.brush()));
+    else if (!hairline && last_painted_.elementCount() > PAINTED_BY_RUNS)
         stroke_by_runs(painter, last_painted_, pen, device_area);
     else
         painter.strokePath(last_painted_, pen);
@@ -323,10 +514,10 @@ bool Round_Stroke::content_contains(QPointF local) const {
     const QPointF down = to_stage(local + QPointF(0, 1)) - to_stage(local);
     const double stage_per_unit = std::sqrt(std::abs(across.x() * down.y() - across.y() * down.x()));
     const double pixel = stage_per_unit > 0 ? 1 / stage_per_unit : 0;
-    return near(local, std::max(width_, pixel) / 2);
+    return near(local, std::max(width_, pixel) / 2, pixel / 8);
 }
 
-bool Round_Stroke::near(QPointF local, double radius) const {
+bool Round_Stroke::near(QPointF local, double radius, double flat) const {
     if (!reach_.adjusted(-radius, -radius, radius, radius).contains(local))
         return false;
     const int count = outline_.elementCount();
@@ -340,7 +531,7 @@ bool Round_Stroke::near(QPointF local, double radius) const {
             if (element.isLineTo() && distance_squared(local, pen, element) <= radius * radius)
                 return true;
             if (element.isCurveTo() &&
-                curve_near({{pen, element, outline_.elementAt(i + 1), outline_.elementAt(i + 2)}}, local, radius))
+                curve_near({{pen, element, outline_.elementAt(i + 1), outline_.elementAt(i + 2)}}, local, radius, flat))
                 return true;
             if (element.isCurveTo())
                 i += 2;

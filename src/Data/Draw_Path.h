@@ -38,7 +38,8 @@ public:
     /// Of the outline and the parts of it that lie within `area` grown by the stroke's reach: what a painter
     /// strokes when `area` is what it paints, in the node's coordinates.
     QPainterPath near_part(const QRectF& area, double reach) const;
-    /// What the last paint stroked, in the node's coordinates: for measuring what a frame costs.
+    /// What the last paint stroked, or filled for a stroke wider than what it painted, in the node's coordinates:
+    /// for measuring what a frame costs.
     const QPainterPath& last_painted() const { return last_painted_; }
 
 protected:
@@ -53,7 +54,8 @@ private:
         QRectF box; ///< of their points and the point where the run begins
     };
 
-    bool near(QPointF local, double radius) const;
+    /// Whether the outline comes within `radius`, measured to `flat`.
+    bool near(QPointF local, double radius, double flat) const;
 
     QPainterPath outline_;
     std::vector<Run> runs_;
