@@ -36,9 +36,8 @@ using namespace Draw_Path;
 /// that the runs of a path of a million points are few beside it.
 constexpr int RUN_ELEMENTS = 64;
 
-/// Past this many elements in view, the stroke is painted run by run into a layer: the rasterizer fills the outline
-/// of one stroke in time that grows with its length times its height.
-constexpr int PAINTED_BY_RUNS = 4096;
+/// Past this many elements in view, the stroke is painted run by run into a layer.
+constexpr int PAINTED_BY_RUNS = 256;
 
 /// A curve is halved no more often than this; a piece of the 40th halving of a curve within reach is far below
 /// a pixel, and is kept whole.
@@ -174,27 +173,61 @@ bool curve_near(const Cubic& curve, QPointF point, double radius, double flat, i
            curve_near(second, point, radius, flat, halvings + 1);
 }
 
-/// Each run of `path` stroked on its own, from the point where the run before it ends, into a layer of the pixels
+/// The path with each curve replaced by lines within `tolerance` of it. Qt's stroker offsets a curve by halving it
+/// until each half offsets well, which a piece cut from a curve a million units long and nearly straight in view
+/// can take a thousand halvings to do; lines it offsets at once.
+QPainterPath flattened(const QPainterPath& path, double tolerance) {
+    QPainterPath lines;
+    lines.reserve(path.elementCount());
+    const std::function<void(const Cubic&, int)> flatten = [&](const Cubic& curve, int halvings) {
+        const bool flat = distance_squared(curve.p[1], curve.p[0], curve.p[3]) <= tolerance * tolerance &&
+                          distance_squared(curve.p[2], curve.p[0], curve.p[3]) <= tolerance * tolerance;
+        if (flat || halvings == MOST_HALVINGS)
+            return lines.lineTo(curve.p[3]);
+        const auto [first, second] = curve.halves();
+        flatten(first, halvings + 1);
+        flatten(second, halvings + 1);
+    };
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        if (element.isMoveTo())
+            lines.moveTo(element);
+        else if (element.isLineTo())
+            lines.lineTo(element);
+        else
+            flatten({{path.elementAt(i - 1), element, path.elementAt(i + 1), path.elementAt(i + 2)}}, 0), i += 2;
+    }
+    return lines;
+}
+
+/// Each run of `lines` stroked on its own, from the point where the run before it ends, into a layer of the pixels
 /// painted; a run is left out where those before it covered every pixel it could reach, so that a path that
-/// scribbles over itself a thousand times costs about what its ink does once. With round caps and joins, the caps
-/// where two runs meet cover what the join between them would. The layer is laid on at the pen's alpha: runs that
-/// cross would each darken the other where one stroke does not.
-void stroke_by_runs(QPainter& painter, const QPainterPath& path, QPen pen, const QRectF& device_area) {
+/// scribbles over itself a thousand times costs about what its ink does once. A run ends after RUN_ELEMENTS
+/// elements or RUN_PIXELS of length: the rasterizer fills one outline in time that grows with the edges that cross
+/// each row of pixels times the length they cover there, and long lines across the view cross every row. With round
+/// caps and joins, the caps where two runs meet cover what the join between them would. The layer is laid on at the
+/// pen's alpha: runs that cross would each darken the other where one stroke does not.
+void stroke_by_runs(QPainter& painter, const QPainterPath& lines, QPen pen, const QRectF& device_area) {
+    constexpr double RUN_PIXELS = 512;
     const double ratio = painter.device()->devicePixelRatioF();
-    const QRect pixels = device_area.toAlignedRect();
+    const QTransform to_device = painter.deviceTransform();
+    const double reach = pen.widthF() / 2, run_length = RUN_PIXELS / magnification(to_device);
+    const QRect pixels =
+        (device_area & to_device.mapRect(lines.controlPointRect().adjusted(-reach, -reach, reach, reach)))
+            .toAlignedRect()
+            .adjusted(-1, -1, 1, 1);
     if (pixels.isEmpty())
         return;
     QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     QPainter into(&layer);
     into.setRenderHints(painter.renderHints());
-    const QTransform to_layer = painter.deviceTransform() * QTransform::fromTranslate(-pixels.x(), -pixels.y());
+    const QTransform to_layer = to_device * QTransform::fromTranslate(-pixels.x(), -pixels.y());
     into.setTransform(to_layer);
     QColor color = pen.color();
     const double alpha = color.alphaF();
     color.setAlphaF(1);
     pen.setColor(color);
-    const double reach = pen.widthF() / 2;
     const auto covered = [&](const QRectF& box) {
         const QRect area =
             to_layer.mapRect(box.adjusted(-reach, -reach, reach, reach)).toAlignedRect().adjusted(-1, -1, 1, 1) &
@@ -207,26 +240,29 @@ void stroke_by_runs(QPainter& painter, const QPainterPath& path, QPen pen, const
         }
         return true;
     };
-    for (int from = 0; from < path.elementCount();) {
-        int to = std::min<int>(from + RUN_ELEMENTS, path.elementCount());
-        while (to < path.elementCount() && path.elementAt(to).type == QPainterPath::CurveToDataElement)
-            ++to;
-        QPainterPath run;
-        if (!path.elementAt(from).isMoveTo())
-            run.moveTo(path.elementAt(from - 1));
-        for (int i = from; i < to; ++i) {
-            const QPainterPath::Element element = path.elementAt(i);
-            if (element.isMoveTo())
-                run.moveTo(element);
-            else if (element.isLineTo())
-                run.lineTo(element);
-            else
-                run.cubicTo(element, path.elementAt(i + 1), path.elementAt(i + 2)), i += 2;
-        }
-        if (!covered(run.controlPointRect()))
+    QPainterPath run;
+    double length = 0;
+    const auto paint_run = [&] {
+        if (run.elementCount() > 1 && !covered(run.controlPointRect()))
             into.strokePath(run, pen);
-        from = to;
+        const QPointF end = run.currentPosition();
+        run.clear();
+        run.moveTo(end);
+        length = 0;
+    };
+    for (int i = 0; i < lines.elementCount(); ++i) {
+        const QPainterPath::Element element = lines.elementAt(i);
+        if (element.isMoveTo()) {
+            run.moveTo(element);
+            continue;
+        }
+        const QPointF step = QPointF(element) - run.currentPosition();
+        length += std::hypot(step.x(), step.y());
+        run.lineTo(element);
+        if (run.elementCount() >= RUN_ELEMENTS || length > run_length)
+            paint_run();
     }
+    paint_run();
     into.end();
     layer.setDevicePixelRatio(ratio);
     painter.save();
@@ -497,9 +533,12 @@ void Round_Stroke::paint_content(QPainter& painter, Tint tint) const {
     const double reach = (hairline ? 0 : width_ / 2) + 2 * Bounds::fringe / pixels_per_unit;
     const QRectF area = from_device.mapRect(device_area);
     last_painted_ = near_part(area, reach);
+    const bool wide = !hairline && width_ / 2 * pixels_per_unit > std::max(device_area.width(), device_area.height());
+    if (!wide) // a tenth of a pixel is finer than the stroker's own flattening
+        last_painted_ = flattened(last_painted_, 0.1 / pixels_per_unit);
     const QPen pen(Effects::color(color_, tint, alpha_), hairline ? 0 : width_, Qt::SolidLine, Qt::RoundCap,
                    Qt::RoundJoin);
-    if (!hairline && width_ / 2 * pixels_per_unit > std::max(device_area.width(), device_area.height()))
+    if (wide)
         last_painted_ =
             from_device.map(fill_wide(painter, last_painted_, device_area, width_ / 2 * pixels_per_unit, pen.brush()));
     else if (!hairline && last_painted_.elementCount() > PAINTED_BY_RUNS)
