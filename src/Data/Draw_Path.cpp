@@ -461,7 +461,7 @@ QPainterPath fill_wide(QPainter& painter, const QPainterPath& part, const QRectF
 } // namespace
 
 void Round_Stroke::set(QPainterPath outline, double width, Color color, double alpha) {
-    outline_ = {}, runs_.clear(), last_painted_ = {};
+    outline_ = {}, runs_.clear(), last_painted_ = {}, reach_ = {};
     const int count = outline.elementCount();
     for (int i = 0; i < count; ++i)
         if (const QPointF point = outline.elementAt(i); !(point.manhattanLength() < Bounds::far))
@@ -482,7 +482,10 @@ void Round_Stroke::set(QPainterPath outline, double width, Color color, double a
 }
 
 void Round_Stroke::restyle(double width, Color color, double alpha) {
-    width_ = std::clamp(width, 0.0, double(Bounds::far)), color_ = color, alpha_ = alpha;
+    width = std::clamp(width, 0.0, double(Bounds::far));
+    if (width == width_ && color == color_ && alpha == alpha_ && !reach_.isNull())
+        return;
+    width_ = width, color_ = color, alpha_ = alpha;
     reach_ = outline_.isEmpty() ? QRectF() : points_.adjusted(-width_ / 2, -width_ / 2, width_ / 2, width_ / 2);
     content_changed();
 }
