@@ -8,7 +8,8 @@
 //                                   process of its own
 //     velbrim_bench --start-up app  starts as the program does, paints once and quits; with "empty", a bare window
 //     velbrim_bench --idle          the same start, then 5 s idle; prints the resident size and the CPU time spent
-//     velbrim_bench --taps          taps on a freehand line of a million points alone
+//     velbrim_bench --taps          taps on a freehand line of a million points, and frames of curves across the
+//                                   limits of the coordinates, alone
 //     velbrim_bench --dxf 100000    the DXF document of that plan alone: its size and time, against the bound; with a
 //                                   file name after it, the plan is also kept there as a drawing
 //     velbrim_bench --far           frames and taps on records whose numbers reach a million units alone
@@ -16,6 +17,7 @@
 
 #include "Actions/Drawing_Files.h"
 #include "Actions/Repaint.h"
+#include "Actions/Zoom.h"
 #include "Actions/export/Export_DXF.h"
 #include "Data/Open_Drawings.h"
 #include "Data/elements/Dimension_Line.h"
@@ -532,6 +534,31 @@ Far_Records measure_far_records() {
     return far;
 }
 
+/// Frames of one freehand path of 200 curves, each from a corner of the square of the coordinates' limit to the next,
+/// bowed through the view: at zoom 1 and at zoom 3, where the curves are three times as long in pixels.
+struct Far_Curves {
+    double zoom_1_ms, zoom_3_ms;
+};
+
+Far_Curves measure_far_curves() {
+    Run run;
+    constexpr double FAR = 1e6;
+    const QPointF corners[] = {{-FAR, -FAR}, {FAR, -FAR}, {FAR, FAR}, {-FAR, FAR}};
+    Draw_Path::Path path{{Draw_Path::WIDE_MOVE_TO, {}, {0, 0}}, {Draw_Path::WIDE_MOVE_TO, {}, corners[0]}};
+    for (int i = 0; i < 200; ++i) {
+        const QPointF from = corners[i % 4], to = corners[(i + 1) % 4];
+        path.push_back({Draw_Path::CURVE_TO, -(from + to) / 2 * (1 - (i % 7) * 0.0002), to});
+    }
+    plan().add<Freehand>({}, {}).free_init(std::move(path));
+    end_event();
+    Far_Curves far{};
+    far.zoom_1_ms = time_ms(5, [] { Stage::stage->snapshot(); });
+    Zoom::zoom_by(3);
+    end_event();
+    far.zoom_3_ms = time_ms(5, [] { Stage::stage->snapshot(); });
+    return far;
+}
+
 /// Start-up, resident size and idle CPU, each measured in a fresh process.
 struct Start_Up {
     double app_ms, empty_ms, resident_kb, empty_resident_kb, idle_cpu_ms;
@@ -627,7 +654,7 @@ int child(int argc, char** argv, const QString& kind) {
 }
 
 void print_table(const std::vector<Figures>& all, const Start_Up& start, std::optional<Stroke_Taps> taps,
-                 std::optional<Far_Records> far = {}) {
+                 std::optional<Far_Records> far = {}, std::optional<Far_Curves> curves = {}) {
     std::printf("| %-46s | %-38s | %-25s | %-4s |\n", "what", "measured", "must reach", "met");
     std::printf("|%s|%s|%s|%s|\n", QByteArray(48, '-').data(), QByteArray(40, '-').data(), QByteArray(27, '-').data(),
                 QByteArray(6, '-').data());
@@ -694,6 +721,12 @@ void print_table(const std::vector<Figures>& all, const Start_Up& start, std::op
         row("frame and tap, one record a million wide",
             QString("%1 (%2), a wall %3").arg(ms(far->worst_ms), far->worst, ms(far->ordinary_ms)),
             "under 2 s, aim 100 ms", far->worst_ms < 2000);
+    if (curves)
+        row("frame of 200 curves across the limits",
+            QString("zoom 1 %1, zoom 3 %2: %3x")
+                .arg(ms(curves->zoom_1_ms), ms(curves->zoom_3_ms))
+                .arg(curves->zoom_3_ms / curves->zoom_1_ms, 0, 'f', 1),
+            "zoom 3 <= 3x zoom 1", curves->zoom_3_ms <= 3 * curves->zoom_1_ms);
     row("start-up to first paint", QString("%1, empty Qt window %2").arg(ms(start.app_ms), ms(start.empty_ms)),
         "report", {});
     row("resident when empty",
@@ -721,7 +754,7 @@ int main(int argc, char** argv) {
     if ((argc == 3 || argc == 4) && QByteArray(argv[1]) == "--dxf")
         return measure_dxf(QByteArray(argv[2]).toInt(), argc == 4 ? QString(argv[3]) : QString());
     if (argc == 2 && QByteArray(argv[1]) == "--taps") {
-        print_table({}, {}, measure_stroke_taps());
+        print_table({}, {}, measure_stroke_taps(), {}, measure_far_curves());
         return 0;
     }
     if (argc == 2 && QByteArray(argv[1]) == "--far") {
@@ -751,6 +784,6 @@ int main(int argc, char** argv) {
     std::vector<Figures> best;
     for (const std::optional<Figures>& figures : all)
         best.push_back(*figures);
-    print_table(best, measure_start_up(), measure_stroke_taps(), measure_far_records());
+    print_table(best, measure_start_up(), measure_stroke_taps(), measure_far_records(), measure_far_curves());
     return 0;
 }

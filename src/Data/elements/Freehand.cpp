@@ -16,8 +16,10 @@ void Freehand::enter_as_path(QPoint start, QPoint end, Element_Type new_type, co
         point->remove_handle();
         point->can_snap = point->can_merge = false;
     }
-    shape.mouse_enabled = false;
     add_child(shape);
+    hit_stroke_.mouse_enabled = true;
+    hit_area.mouse_children = false;
+    hit_area.add_child(hit_stroke_);
     set_identity(new_type, new_name);
 }
 
@@ -31,6 +33,9 @@ void Freehand::free_init(Draw_Path::Path new_path) {
 
 void Freehand::take_path(Draw_Path::Path new_path) {
     path = std::move(new_path);
+    const QPainterPath outline = Draw_Path::draw(path);
+    shape.set(outline, line_width, prefs().LINE_COLOR);
+    hit_stroke_.set(outline, 0, Hit_Shape::COLOR);
     redraw_hit_area();
     if (creation_scale == 0)
         creation_scale = document.SCALE;
@@ -44,9 +49,7 @@ void Freehand::draw() {
 }
 
 void Freehand::paint() {
-    shape.graphics.clear();
-    shape.graphics.stroke(Draw_Path::draw(path),
-                          {.width = static_cast<double>(line_width), .color = prefs().LINE_COLOR});
+    shape.restyle(line_width, prefs().LINE_COLOR);
     if (is_locked)
         shape.set_tint({is_selected ? 1.0f : 0.5f, 0, 0});
     else
@@ -54,7 +57,7 @@ void Freehand::paint() {
 }
 
 void Freehand::redraw_hit_area() {
-    set_hit_stroke(Draw_Path::draw(path), prefs().FREE_LINE_WIDTH + 25, hit_alpha());
+    hit_stroke_.restyle(prefs().FREE_LINE_WIDTH + 25, Hit_Shape::COLOR, hit_alpha());
 }
 
 void Freehand::set_offset(QPointF offset) {

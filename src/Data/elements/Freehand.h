@@ -1,5 +1,6 @@
 // A freehand stroke or free shape. Its points never change: it is moved and turned through the offset and rotation
-// of `shape`, and rescaled through the element's own position and scale. Its end points play no part.
+// of `shape`, and rescaled through the element's own position and scale. Its end points play no part. Its outline is
+// made once, with its path, and a change of selection, colour or width only restyles it.
 #pragma once
 
 #include "Data/Draw_Path.h"
@@ -37,7 +38,7 @@ public:
     Draw_Path::Path path;
     double creation_scale = 0; ///< the drawing's scale factor when the path was made; 0 until then
     double sub_rotation = 0;   ///< only carried from file to file
-    Node shape;
+    Draw_Path::Round_Stroke shape;
 
 protected:
     void enter_as_path(QPoint start, QPoint end, Element_Type new_type, const QString& new_name);
@@ -47,4 +48,7 @@ protected:
 
 private:
     void scale_by(double factor);
+
+    /// The hit area's stroke, which the hit area takes as its own shape.
+    Draw_Path::Round_Stroke hit_stroke_;
 };

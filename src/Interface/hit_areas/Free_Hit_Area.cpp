@@ -7,10 +7,11 @@
 void Free_Hit_Area::m_begin(QPointF at) {
     local_start_point = at;
     start_offset_ = path_.shape.position();
-    path_.hit_area.set_alpha(DRAG_ALPHA);
 }
 
 void Free_Hit_Area::m_move(QPointF at) {
+    // Shown once it moves: a tap that only selects the path need not paint the hit stroke of all its points.
+    path_.hit_area.set_alpha(DRAG_ALPHA);
     const QPointF travel = Snap::grid_snap(at) - local_start_point;
     show_travel(travel);
     // The offset counts in the path's own units, which a change of the scale factor stretches.
