@@ -1,5 +1,6 @@
 #include "support/Running_App.h"
 
+#include "Actions/Drawing_Files.h"
 #include "Actions/Grid.h"
 #include "Actions/Repaint.h"
 #include "Actions/Touch_Handler.h"
@@ -51,6 +52,16 @@ protected:
     static void redo_all() {
         while (plan().undo.redo()) {
         }
+    }
+    /// The plan's file, a record a line.
+    static QStringList file() { return drawing_text(plan()).split("}{"); }
+    /// Undoing all gives back `first`, and redoing all the file as it is now.
+    static void expect_exact_replay(const QStringList& first = {"{" + plan().get_json_object().mid(1)}) {
+        const QStringList last = file();
+        undo_all();
+        EXPECT_EQ(file().join("}\n{"), first.join("}\n{"));
+        redo_all();
+        EXPECT_EQ(file().join("}\n{"), last.join("}\n{"));
     }
 };
 
@@ -507,6 +518,45 @@ TEST_F(Drafting, ADoorFindsAWallJustNudgedAndRidesOnItWhereUndoLeftIt) {
     plan().undo.undo();
     pull({110, 1}, {110, 51});
     EXPECT_EQ(line(1).s->position(), QPointF(-100, 51));
+}
+
+// Nothing snaps an element's ends while it is dragged, so nothing may when the drag is replayed.
+TEST_F(Drafting, ADragIsReplayedToWhereItEndedAndNotSnappedAgain) {
+    walls({{0, 0}, {200, 0}});
+    walls({{300, 5}, {300, 200}});
+    pull({100, 0}, {100, 3});
+    ASSERT_EQ(ends(0), QLineF(0, 3, 200, 3));
+    plan().undo.undo();
+    EXPECT_EQ(ends(0), QLineF(0, 0, 200, 0));
+    plan().undo.redo();
+    EXPECT_EQ(ends(0), QLineF(0, 3, 200, 3));
+    expect_exact_replay();
+}
+
+// The file says where each end was last found on a host, so a double tap that finds none must leave that alone.
+TEST_F(Drafting, ADoubleTapThatFindsNothingToJoinChangesNothing) {
+    stroke(Mode::DRAW_DIMENSION_LINE, {{0, 0}, {200, 0}});
+    const QStringList before = file();
+    double_tap(at({200, 0}));
+    EXPECT_EQ(file(), before);
+    EXPECT_THAT(records(), ElementsAre(Undo::DRAW_DIMENSION_LINE));
+}
+
+TEST_F(Drafting, ADoorDraggedOntoASlantedWallAndBackTakesBackItsAngle) {
+    walls({{0, 0}, {200, 200}});
+    stroke(Mode::DRAW_DOOR, {{-200, -100}});
+    Line& door = line(1);
+    ASSERT_EQ(door.angle, 0);
+    pull({-170, -100}, {130, 100});
+    ASSERT_EQ(door.s->registered_on, &line(0));
+    ASSERT_EQ(door.angle, 45);
+    plan().undo.undo();
+    EXPECT_EQ(door.angle, 0);
+    EXPECT_EQ(door.s->registered_on, nullptr);
+    plan().undo.redo();
+    EXPECT_EQ(door.angle, 45);
+    EXPECT_EQ(door.s->registered_on, &line(0));
+    expect_exact_replay();
 }
 
 TEST_F(Drafting, ASlowlyDraggedPathStaysUnderThePointerAtAnyZoomAndScale) {
