@@ -542,6 +542,19 @@ TEST_F(Drafting, ADoubleTapThatFindsNothingToJoinChangesNothing) {
     EXPECT_THAT(records(), ElementsAre(Undo::DRAW_DIMENSION_LINE));
 }
 
+// The order of the file is also the order in which hosts are tried.
+TEST_F(Drafting, UndoingADeleteGivesTheElementItsPlaceInTheFile) {
+    walls({{0, 0}, {200, 0}});
+    walls({{0, 100}, {200, 100}});
+    Line& first = line(0);
+    first.select();
+    tap(toolbar().delete_button);
+    tap(toolbar().undo_button);
+    EXPECT_EQ(&line(0), &first);
+    stroke(Mode::DRAW_SQUARE, {{-300, -300}, {-200, -200}});
+    expect_exact_replay();
+}
+
 TEST_F(Drafting, ADoorDraggedOntoASlantedWallAndBackTakesBackItsAngle) {
     walls({{0, 0}, {200, 200}});
     stroke(Mode::DRAW_DOOR, {{-200, -100}});
