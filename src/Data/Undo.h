@@ -43,6 +43,8 @@ public:
         ADJUST_DRAWING_SCALE = 32,
         RE_CENTER = 33,
         DRAW_STAIRS = 34,
+        LOCK = 35,
+        SHOW_LENGTH = 36,
     };
 
     /// Records an edit, and drops whatever could have been redone. Answers the record as the stream holds it, for

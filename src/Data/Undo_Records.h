@@ -81,6 +81,14 @@ struct Point_Move {
     QPointF before, after;
 };
 
+/// An end point was stepped or typed to a place.
+struct Point_Set {
+    static constexpr auto kind = Undo::MOVE_LINE_NO_SNAP;
+    Point_Move move;
+    void undo() const { move.point->move_to(move.before); }
+    void redo() const { move.point->move_to(move.after); }
+};
+
 struct Moved_Without_Snap {
     static constexpr auto kind = Undo::MOVE_LINE_NO_SNAP;
     Point_Move s, e;
@@ -121,6 +129,27 @@ struct Extensions_Changed {
     int s_change, e_change;
     void undo() const { element->adjust_extension(-s_change, -e_change); }
     void redo() const { element->adjust_extension(s_change, e_change); }
+};
+
+/// Locking or unlocking.
+struct Lock_Turned {
+    static constexpr auto kind = Undo::LOCK;
+    Element* element;
+    void undo() const { turn(); }
+    void redo() const { turn(); }
+    void turn() const { element->is_locked ? element->unlock() : element->lock(); }
+};
+
+struct Label_Shown {
+    static constexpr auto kind = Undo::SHOW_LENGTH;
+    Line* element;
+    Label_Status before, after;
+    void undo() const { set(before); }
+    void redo() const { set(after); }
+    void set(Label_Status status) const {
+        element->label_status = status;
+        element->paint_label();
+    }
 };
 
 struct Flipped {
