@@ -555,6 +555,33 @@ TEST_F(Drafting, UndoingADeleteGivesTheElementItsPlaceInTheFile) {
     expect_exact_replay();
 }
 
+TEST_F(Drafting, AWallDrawnExactlyOverAnotherSharesBothItsEndsAgainWhenRedone) {
+    walls({{0, 0}, {200, 0}});
+    walls({{0, 0}, {200, 0}});
+    ASSERT_EQ(line(1).s, line(0).s);
+    ASSERT_EQ(line(1).e, line(0).e);
+    EXPECT_THAT(records(), ElementsAre(Undo::DRAW_WALL, Undo::HARD_MERGE, Undo::HARD_MERGE, Undo::DRAW_WALL));
+    expect_exact_replay();
+    plan().undo.undo();
+    plan().undo.redo();
+    EXPECT_EQ(line(1).s, line(0).s);
+    EXPECT_EQ(line(1).e, line(0).e);
+}
+
+// A wall's ends join before the wall is recorded; undoing the wall parts the corner, and so must stopping short of it.
+TEST_F(Drafting, RedoingUpToTheCornerOfAWallNotYetRedoneLeavesTheCornerParted) {
+    walls({{0, 0}, {200, 0}, {200, 150}});
+    const QStringList two = file();
+    plan().undo.undo();
+    const QStringList corner = file();
+    undo_all();
+    for (int i = 0; i < 2; ++i)
+        plan().undo.redo();
+    EXPECT_EQ(file(), corner);
+    plan().undo.redo();
+    EXPECT_EQ(file(), two);
+}
+
 TEST_F(Drafting, ADoorDraggedOntoASlantedWallAndBackTakesBackItsAngle) {
     walls({{0, 0}, {200, 200}});
     stroke(Mode::DRAW_DOOR, {{-200, -100}});

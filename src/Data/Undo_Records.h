@@ -36,11 +36,16 @@ struct Deleted {
     void redo() const;
 };
 
+/// A new element's end joins before the element is recorded. Until the element is back, the corner stays parted,
+/// as undoing the element left it; bringing the element back joins it.
 struct Hard_Merged {
     static constexpr auto kind = Undo::HARD_MERGE;
     A_Point* point;
     void undo() const { point->merge.unmerge(); }
-    void redo() const { point->merge.hard_merge(); }
+    void redo() const {
+        if (!std::ranges::all_of(point->users, &Line::is_deleted))
+            point->merge.hard_merge();
+    }
 };
 
 struct Unmerged {
