@@ -582,6 +582,18 @@ TEST_F(Drafting, RedoingUpToTheCornerOfAWallNotYetRedoneLeavesTheCornerParted) {
     EXPECT_EQ(file(), two);
 }
 
+TEST_F(Drafting, UndoingADeleteJoinsTheCornerWhereItStoodToTheFraction) {
+    walls({{0, 0}, {200, 0}, {200, 150}});
+    line(0).e->move_to({200.6, 0.4});
+    const QStringList before = file();
+    line(1).select();
+    tap(toolbar().delete_button);
+    EXPECT_EQ(line(0).e->position(), QPointF(200.6, 0.4));
+    tap(toolbar().undo_button);
+    EXPECT_EQ(line(0).e, line(1).s);
+    EXPECT_EQ(file(), before);
+}
+
 TEST_F(Drafting, ADoorDraggedOntoASlantedWallAndBackTakesBackItsAngle) {
     walls({{0, 0}, {200, 200}});
     stroke(Mode::DRAW_DOOR, {{-200, -100}});
