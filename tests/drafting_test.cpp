@@ -594,6 +594,20 @@ TEST_F(Drafting, UndoingADeleteJoinsTheCornerWhereItStoodToTheFraction) {
     EXPECT_EQ(file(), before);
 }
 
+TEST_F(Drafting, AnExtensionHandleStaysUnderThePointerAndItsDragIsRedoneToTheSameSize) {
+    stroke(Mode::DRAW_DIMENSION_LINE, {{0, 0}, {200, 0}});
+    auto& dimension = static_cast<Dimension_Line&>(line(0));
+    const QPointF tip = dimension.s_extension->position();
+    pull(tip, tip + QPointF(0, 60));
+    EXPECT_LT(Utility::distance(dimension.s_extension->position(), tip + QPointF(0, 60)), 0.01);
+    const int size = dimension.s_extension_size;
+    plan().undo.undo();
+    EXPECT_EQ(dimension.s_extension->position(), tip);
+    plan().undo.redo();
+    EXPECT_EQ(dimension.s_extension_size, size);
+    expect_exact_replay();
+}
+
 TEST_F(Drafting, ADoorDraggedOntoASlantedWallAndBackTakesBackItsAngle) {
     walls({{0, 0}, {200, 200}});
     stroke(Mode::DRAW_DOOR, {{-200, -100}});
