@@ -608,6 +608,18 @@ TEST_F(Drafting, AnExtensionHandleStaysUnderThePointerAndItsDragIsRedoneToTheSam
     expect_exact_replay();
 }
 
+// A symbol looks for a host at every move of a drag; one that ends where it began has found none.
+TEST_F(Drafting, ASymbolPressedAndMovedNowhereKeepsTheHostItHad) {
+    stroke(Mode::DRAW_FURNITURE, {{100, 2}});
+    walls({{-200, 0}, {300, 0}});
+    const QStringList before = file();
+    press(at({110, 12}));
+    move(at({110, 12}));
+    release();
+    EXPECT_EQ(file(), before);
+    EXPECT_THAT(records(), ElementsAre(Undo::DRAW_FURNITURE, Undo::DRAW_WALL));
+}
+
 TEST_F(Drafting, ADoorDraggedOntoASlantedWallAndBackTakesBackItsAngle) {
     walls({{0, 0}, {200, 200}});
     stroke(Mode::DRAW_DOOR, {{-200, -100}});

@@ -41,6 +41,11 @@ void Symbol_Hit_Area::m_end() {
             host->m_points.redraw_m_points();
         if (record)
             record->ended();
+    } else {
+        // Each move looked for a host; a drag that ends where it began leaves the symbol as it found it.
+        before_s.restore(*line.s);
+        line.angle = angle_before;
+        line.s->announce_move();
     }
     hide_guide();
     line.hit_area.set_alpha(0);
