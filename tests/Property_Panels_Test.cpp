@@ -322,33 +322,39 @@ TEST_F(Panels, DoorPlatesActOnceAndFollowTheKind) {
     }
 }
 
-TEST_F(Panels, EditsWithoutARecordMarkTheDrawingUnsaved) {
-    const auto expect_unsaved = [] { EXPECT_FALSE(std::exchange(drawing().saved, true)); };
+// Each is in the file, so that undoing all must take it back too.
+TEST_F(Panels, FontSizeLengthLabelAndEndPointEditsAreUndone) {
     const auto& text = static_cast<Text&>(open<Text>());
-    drawing().saved = true;
-    edit("FONT SIZE", "+");
-    hold(editor("FONT SIZE").plus_button);
-    EXPECT_FALSE(keypad().on_stage());
+    tap(editor("FONT SIZE").plus_button);
     EXPECT_EQ(text.content().font_size, 21);
-    expect_unsaved();
 
     const Line& line = open<Line>();
-    drawing().saved = true;
     tap_text("SHOW LENGTH");
     EXPECT_EQ(line.label_status, Label_Status::LABEL_ON);
     tap_text("SHOW LENGTH");
     EXPECT_EQ(line.label_status, Label_Status::LABEL_OFF);
-    expect_unsaved();
 
     line.e->select();
     app().panel_wanted.emit();
     EXPECT_THAT(widgets(), ElementsAre("X", "Y", "DONE"));
     edit("X", "150.7");
     EXPECT_EQ(line.length, 150);
-    line.e->move_to({150, 30});
-    EXPECT_EQ(editor("Y").value.text(), "30");
-    expect_unsaved();
-    EXPECT_THAT(drawing().undo.kinds(), IsEmpty());
+    tap(editor("Y").plus_button);
+    EXPECT_EQ(line.e->position(), QPointF(150, 1));
+
+    drawing().saved = true;
+    EXPECT_THAT(drawing().undo.kinds(), ElementsAre(Undo::ADJUST_TEXT, Undo::SHOW_LENGTH, Undo::SHOW_LENGTH,
+                                                    Undo::MOVE_LINE_NO_SNAP, Undo::MOVE_LINE_NO_SNAP));
+    drawing().undo.undo();
+    drawing().undo.undo();
+    EXPECT_EQ(line.e->position(), QPointF(100, 0));
+    EXPECT_EQ(line.length, 100);
+    drawing().undo.undo();
+    drawing().undo.undo();
+    EXPECT_EQ(line.label_status, Label_Status::LABEL_FADE);
+    drawing().undo.undo();
+    EXPECT_EQ(text.content().font_size, 20);
+    EXPECT_FALSE(drawing().saved);
 }
 
 TEST_F(Panels, SettingsEditorsKeepToTheirRanges) {

@@ -1,12 +1,20 @@
-// A seeded user who presses, drags, double-taps, pinches, types and waits anywhere on the screen.
-// VELBRIM_RANDOM_EVENTS and VELBRIM_RANDOM_SEED make the run longer, or another one.
+// A seeded user who presses, drags, double-taps, pinches, types and waits anywhere on the screen, undoes and redoes
+// in bursts, and draws over what is there. At the end of each run, undoing all and redoing all must give back the
+// files the run began and ended with.
+// VELBRIM_RANDOM_SEED is the first seed; VELBRIM_RANDOM_SEEDS runs that many (else VELBRIM_RANDOM_EVENTS / 500, at
+// least 6), each of VELBRIM_RANDOM_LENGTH events (500); VELBRIM_RANDOM_PLAN names a drawing file to begin each from.
 #include "Actions/Drawing_Files.h"
 #include "Actions/Record_Reader.h"
 #include "Data/Open_Drawings.h"
 #include "Interface/Shelf.h"
+#include "Interface/prefs/Standard_Setup.h"
 #include "Platform/display/Text_Input.h"
 #include "support/Running_App.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <map>
 #include <random>
 
 namespace {
@@ -46,8 +54,34 @@ protected:
                 return tap_text(label);
     }
 
+    /// An end of an element on the screen, else anywhere.
+    QPointF end_of_a_line() {
+        const auto& lines = Drawing::current_drawing->lines;
+        if (lines.empty())
+            return place();
+        const Line& line = *lines[below(lines.size())];
+        return line.document.to_stage((below(2) ? line.s : line.e)->position());
+    }
+
+    /// Several taps on undo, then on redo: the toolbar shows them whenever it shows.
+    void burst() {
+        for (const Button* button :
+             {&static_cast<const Button&>(toolbar().undo_button), &static_cast<const Button&>(toolbar().redo_button)})
+            for (int taps = below(6); taps > 0 && button->on_stage(); --taps)
+                tap(*button);
+    }
+
+    /// From one end of an element to the other, or to an end of another: over it, or along a corner.
+    void draw_over() {
+        const QPointF from = end_of_a_line(), to = end_of_a_line();
+        press(from);
+        move((from + to) / 2);
+        move(to);
+        release();
+    }
+
     void act() {
-        const int choice = below(20);
+        const int choice = below(23);
         if (choice < 7) {
             tap(place());
         } else if (choice < 10) {
@@ -63,8 +97,12 @@ protected:
             stage().pinch_by(0.6 + below(10) * 0.1);
         } else if (choice < 19) {
             type();
-        } else {
+        } else if (choice < 20) {
             wait(Milliseconds(below(3000)));
+        } else if (choice < 21) {
+            burst();
+        } else {
+            draw_over();
         }
     }
 
@@ -73,6 +111,74 @@ protected:
             open_drawings().delete_drawing(*Drawing::current_drawing);
         load_remote_drawing("again.velbrim", text.toUtf8());
         return drawing_text(*Drawing::current_drawing);
+    }
+
+    /// The records of a drawing's file, less what of its header belongs to the view rather than to the edits.
+    static std::vector<QJsonObject> file_records(const Drawing& drawing) {
+        std::vector<QJsonObject> records = read_records(drawing_text(drawing).toUtf8()).records;
+        for (QJsonObject& record : records)
+            if (is_header(record))
+                record = {{"scale", record["scale"]}};
+        return records;
+    }
+
+    /// Record by record; of two records of one element, only the keys that differ.
+    static std::string differences(const std::vector<QJsonObject>& got, const std::vector<QJsonObject>& wanted) {
+        const auto text = [](const QJsonValue& value) {
+            return QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).toStdString();
+        };
+        std::string found;
+        for (std::size_t i = 0; i < std::max(got.size(), wanted.size()); ++i) {
+            const QJsonObject has = i < got.size() ? got[i] : QJsonObject(),
+                              should = i < wanted.size() ? wanted[i] : QJsonObject();
+            if (has == should)
+                continue;
+            found += "record " + std::to_string(i) + " " + has["name"].toString().toStdString();
+            if (has["name"] != should["name"]) {
+                found += " in place of " + should["name"].toString().toStdString() + "\n";
+                continue;
+            }
+            QStringList keys = has.keys() + should.keys();
+            keys.removeDuplicates();
+            for (const QString& key : keys)
+                if (has[key] != should[key])
+                    found += " " + key.toStdString() + " " + text(has[key]) + " for " + text(should[key]);
+            found += "\n";
+        }
+        return found;
+    }
+
+    /// Each drawing's file when its undo stream began, noted as it opens.
+    std::map<const Drawing*, std::vector<QJsonObject>> first_files;
+
+    void note_first_files() {
+        first_files.clear();
+        first_files[Drawing::current_drawing] = file_records(*Drawing::current_drawing);
+        open_drawings().opened.listen([this](Drawing& drawing) { first_files[&drawing] = file_records(drawing); });
+        open_drawings().loaded.listen([this](Drawing& drawing) { first_files[&drawing] = file_records(drawing); });
+        open_drawings().closing.listen([this](Drawing& drawing) { first_files.erase(&drawing); });
+    }
+
+    /// Undoing every record gives back the file the stream began with, and redoing them all the file it ended with.
+    void expect_exact_replay() {
+        Drawing& drawing = *Drawing::current_drawing;
+        const std::vector<QJsonObject> last = file_records(drawing);
+        const std::size_t records = drawing.undo.kinds().size();
+        std::string kinds = "the records ";
+        for (const Undo::Kind kind : drawing.undo.kinds())
+            kinds += std::to_string(kind) + " ";
+        SCOPED_TRACE(kinds);
+        for (std::size_t i = 0; i < records; ++i)
+            drawing.undo.undo();
+        ASSERT_TRUE(drawing.undo.kinds().empty());
+        const std::vector<QJsonObject> first = file_records(drawing);
+        const std::vector<QJsonObject>& begun = first_files.at(&drawing);
+        EXPECT_TRUE(first == begun) << "after undoing all\n" << differences(first, begun);
+        for (std::size_t i = 0; i < records; ++i)
+            drawing.undo.redo();
+        ASSERT_EQ(drawing.undo.kinds().size(), records);
+        const std::vector<QJsonObject> again = file_records(drawing);
+        EXPECT_TRUE(again == last) << "after redoing all\n" << differences(again, last);
     }
 
     void expect_work_survives() {
@@ -86,16 +192,25 @@ protected:
 };
 
 TEST_F(Random_User, BreaksNothingAndLosesNothing) {
-    constexpr int EVENTS_A_RUN = 500;
-    const int events = std::max(qEnvironmentVariableIntValue("VELBRIM_RANDOM_EVENTS"), 6 * EVENTS_A_RUN);
+    const int asked_length = qEnvironmentVariableIntValue("VELBRIM_RANDOM_LENGTH");
+    const int length = asked_length > 0 ? asked_length : 500;
+    const int asked_seeds = qEnvironmentVariableIntValue("VELBRIM_RANDOM_SEEDS");
+    const int seeds =
+        asked_seeds > 0 ? asked_seeds : std::max(qEnvironmentVariableIntValue("VELBRIM_RANDOM_EVENTS") / length, 6);
     const int first_seed = qEnvironmentVariableIntValue("VELBRIM_RANDOM_SEED");
-    for (int seed = first_seed; seed < first_seed + events / EVENTS_A_RUN && !HasFailure(); ++seed) {
+    QFile plan_file(qEnvironmentVariable("VELBRIM_RANDOM_PLAN"));
+    const QByteArray plan = plan_file.open(QIODevice::ReadOnly) ? plan_file.readAll() : QByteArray();
+    for (int seed = first_seed; seed < first_seed + seeds && !HasFailure(); ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         random.seed(seed);
         restart();
-        for (int i = 0; i < EVENTS_A_RUN; ++i)
+        if (!plan.isEmpty())
+            load_remote_drawing("plan.velbrim", plan);
+        note_first_files();
+        for (int i = 0; i < length; ++i)
             act();
         stage().snapshot();
+        expect_exact_replay();
         expect_work_survives();
     }
 }

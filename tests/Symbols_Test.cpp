@@ -242,7 +242,7 @@ TEST_F(Symbols, ALockedDoorSelectedWhileThePaletteIsOpenKeepsItsKind) {
     tap_text("Sliding Door 3' - 0");
     EXPECT_EQ(locked.sub_type, Door::DOOR);
     EXPECT_EQ(door.sub_type, Door::DOOR);
-    EXPECT_EQ(drawing().undo.kinds().size(), 2);
+    EXPECT_THAT(drawing().undo.kinds(), testing::ElementsAre(Undo::DRAW_DOOR, Undo::DRAW_DOOR, Undo::LOCK));
     EXPECT_EQ(app().current_mode, Mode::SELECT);
 }
 

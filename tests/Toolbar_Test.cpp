@@ -48,14 +48,20 @@ TEST_F(Toolbar, DeleteSparesALockedElementAndCanBeUndone) {
     tap(toolbar().delete_button);
     EXPECT_TRUE(drawing().lines.empty());
 
+    // The delete, the unlock and the lock are undone, and nothing more.
     sounds.clear();
     tap(toolbar().undo_button);
-    tap(toolbar().undo_button);
     EXPECT_THAT(drawing().lines, ElementsAre(&line));
-    tap(toolbar().redo_button);
-    tap(toolbar().redo_button);
+    tap(toolbar().undo_button);
+    EXPECT_TRUE(line.is_locked);
+    tap(toolbar().undo_button);
+    EXPECT_FALSE(line.is_locked);
+    tap(toolbar().undo_button);
+    for (int i = 0; i < 4; ++i)
+        tap(toolbar().redo_button);
     EXPECT_TRUE(drawing().lines.empty());
-    EXPECT_THAT(sounds, ElementsAre(Sounds::click_1, Sounds::bass, Sounds::click_1, Sounds::bass));
+    EXPECT_THAT(sounds, ElementsAre(Sounds::click_1, Sounds::click_1, Sounds::click_1, Sounds::bass, Sounds::click_1,
+                                    Sounds::click_1, Sounds::click_1, Sounds::bass));
 }
 
 TEST_F(Toolbar, LockIconFollowsTheSelectionAndLockingIsAnUnsavedChange) {

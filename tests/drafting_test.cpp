@@ -1,5 +1,6 @@
 #include "support/Running_App.h"
 
+#include "Actions/Drawing_Files.h"
 #include "Actions/Grid.h"
 #include "Actions/Repaint.h"
 #include "Actions/Touch_Handler.h"
@@ -51,6 +52,16 @@ protected:
     static void redo_all() {
         while (plan().undo.redo()) {
         }
+    }
+    /// The plan's file, a record a line.
+    static QStringList file() { return drawing_text(plan()).split("}{"); }
+    /// Undoing all gives back `first`, and redoing all the file as it is now.
+    static void expect_exact_replay(const QStringList& first = {"{" + plan().get_json_object().mid(1)}) {
+        const QStringList last = file();
+        undo_all();
+        EXPECT_EQ(file().join("}\n{"), first.join("}\n{"));
+        redo_all();
+        EXPECT_EQ(file().join("}\n{"), last.join("}\n{"));
     }
 };
 
@@ -507,6 +518,123 @@ TEST_F(Drafting, ADoorFindsAWallJustNudgedAndRidesOnItWhereUndoLeftIt) {
     plan().undo.undo();
     pull({110, 1}, {110, 51});
     EXPECT_EQ(line(1).s->position(), QPointF(-100, 51));
+}
+
+// Nothing snaps an element's ends while it is dragged, so nothing may when the drag is replayed.
+TEST_F(Drafting, ADragIsReplayedToWhereItEndedAndNotSnappedAgain) {
+    walls({{0, 0}, {200, 0}});
+    walls({{300, 5}, {300, 200}});
+    pull({100, 0}, {100, 3});
+    ASSERT_EQ(ends(0), QLineF(0, 3, 200, 3));
+    plan().undo.undo();
+    EXPECT_EQ(ends(0), QLineF(0, 0, 200, 0));
+    plan().undo.redo();
+    EXPECT_EQ(ends(0), QLineF(0, 3, 200, 3));
+    expect_exact_replay();
+}
+
+// The file says where each end was last found on a host, so a double tap that finds none must leave that alone.
+TEST_F(Drafting, ADoubleTapThatFindsNothingToJoinChangesNothing) {
+    stroke(Mode::DRAW_DIMENSION_LINE, {{0, 0}, {200, 0}});
+    const QStringList before = file();
+    double_tap(at({200, 0}));
+    EXPECT_EQ(file(), before);
+    EXPECT_THAT(records(), ElementsAre(Undo::DRAW_DIMENSION_LINE));
+}
+
+// The order of the file is also the order in which hosts are tried.
+TEST_F(Drafting, UndoingADeleteGivesTheElementItsPlaceInTheFile) {
+    walls({{0, 0}, {200, 0}});
+    walls({{0, 100}, {200, 100}});
+    Line& first = line(0);
+    first.select();
+    tap(toolbar().delete_button);
+    tap(toolbar().undo_button);
+    EXPECT_EQ(&line(0), &first);
+    stroke(Mode::DRAW_SQUARE, {{-300, -300}, {-200, -200}});
+    expect_exact_replay();
+}
+
+TEST_F(Drafting, AWallDrawnExactlyOverAnotherSharesBothItsEndsAgainWhenRedone) {
+    walls({{0, 0}, {200, 0}});
+    walls({{0, 0}, {200, 0}});
+    ASSERT_EQ(line(1).s, line(0).s);
+    ASSERT_EQ(line(1).e, line(0).e);
+    EXPECT_THAT(records(), ElementsAre(Undo::DRAW_WALL, Undo::HARD_MERGE, Undo::HARD_MERGE, Undo::DRAW_WALL));
+    expect_exact_replay();
+    plan().undo.undo();
+    plan().undo.redo();
+    EXPECT_EQ(line(1).s, line(0).s);
+    EXPECT_EQ(line(1).e, line(0).e);
+}
+
+// A wall's ends join before the wall is recorded; undoing the wall parts the corner, and so must stopping short of it.
+TEST_F(Drafting, RedoingUpToTheCornerOfAWallNotYetRedoneLeavesTheCornerParted) {
+    walls({{0, 0}, {200, 0}, {200, 150}});
+    const QStringList two = file();
+    plan().undo.undo();
+    const QStringList corner = file();
+    undo_all();
+    for (int i = 0; i < 2; ++i)
+        plan().undo.redo();
+    EXPECT_EQ(file(), corner);
+    plan().undo.redo();
+    EXPECT_EQ(file(), two);
+}
+
+TEST_F(Drafting, UndoingADeleteJoinsTheCornerWhereItStoodToTheFraction) {
+    walls({{0, 0}, {200, 0}, {200, 150}});
+    line(0).e->move_to({200.6, 0.4});
+    const QStringList before = file();
+    line(1).select();
+    tap(toolbar().delete_button);
+    EXPECT_EQ(line(0).e->position(), QPointF(200.6, 0.4));
+    tap(toolbar().undo_button);
+    EXPECT_EQ(line(0).e, line(1).s);
+    EXPECT_EQ(file(), before);
+}
+
+TEST_F(Drafting, AnExtensionHandleStaysUnderThePointerAndItsDragIsRedoneToTheSameSize) {
+    stroke(Mode::DRAW_DIMENSION_LINE, {{0, 0}, {200, 0}});
+    auto& dimension = static_cast<Dimension_Line&>(line(0));
+    const QPointF tip = dimension.s_extension->position();
+    pull(tip, tip + QPointF(0, 60));
+    EXPECT_LT(Utility::distance(dimension.s_extension->position(), tip + QPointF(0, 60)), 0.01);
+    const int size = dimension.s_extension_size;
+    plan().undo.undo();
+    EXPECT_EQ(dimension.s_extension->position(), tip);
+    plan().undo.redo();
+    EXPECT_EQ(dimension.s_extension_size, size);
+    expect_exact_replay();
+}
+
+// A symbol looks for a host at every move of a drag; one that ends where it began has found none.
+TEST_F(Drafting, ASymbolPressedAndMovedNowhereKeepsTheHostItHad) {
+    stroke(Mode::DRAW_FURNITURE, {{100, 2}});
+    walls({{-200, 0}, {300, 0}});
+    const QStringList before = file();
+    press(at({110, 12}));
+    move(at({110, 12}));
+    release();
+    EXPECT_EQ(file(), before);
+    EXPECT_THAT(records(), ElementsAre(Undo::DRAW_FURNITURE, Undo::DRAW_WALL));
+}
+
+TEST_F(Drafting, ADoorDraggedOntoASlantedWallAndBackTakesBackItsAngle) {
+    walls({{0, 0}, {200, 200}});
+    stroke(Mode::DRAW_DOOR, {{-200, -100}});
+    Line& door = line(1);
+    ASSERT_EQ(door.angle, 0);
+    pull({-170, -100}, {130, 100});
+    ASSERT_EQ(door.s->registered_on, &line(0));
+    ASSERT_EQ(door.angle, 45);
+    plan().undo.undo();
+    EXPECT_EQ(door.angle, 0);
+    EXPECT_EQ(door.s->registered_on, nullptr);
+    plan().undo.redo();
+    EXPECT_EQ(door.angle, 45);
+    EXPECT_EQ(door.s->registered_on, &line(0));
+    expect_exact_replay();
 }
 
 TEST_F(Drafting, ASlowlyDraggedPathStaysUnderThePointerAtAnyZoomAndScale) {

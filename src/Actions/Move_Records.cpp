@@ -1,50 +1,60 @@
 #include "Actions/Move_Records.h"
 
-#include "Actions/Snap.h"
 #include "Data/Drawing.h"
 
 namespace Records {
-namespace {
 
-void settle(A_Point& point) {
-    // A door or window must be registered where it lands, or its wall's next redraw would undo the undo.
-    const bool is_opening = point.type == Element_Type::DOOR || point.type == Element_Type::WINDOW;
-    if (!prefs().ELEMENT_SNAPPING && !(is_opening && point.soft_merged))
-        return;
-    point.set_position(Snap::snap(point.position(), &point));
-    point.merge.soft_merge_point_to_closest_line();
-    if (is_opening)
-        point.merge.complete_merge();
-    point.announce_move();
+End_State End_State::of(const A_Point& point) {
+    End_State state{point.position(), point.snapped_to_element, point.snapped_to_position, point.angle,
+                    point.soft_merge_request,  point.registered_on};
+    if (state.carrier)
+        state.carried_at = state.carrier->m_points.place_of(point).value_or(0);
+    return state;
 }
 
-/// All points arrive before any of them snaps: one end would otherwise snap to where the other still stands.
-void replay(std::initializer_list<Point_Move> moves, QPointF Point_Move::*place) {
+void End_State::restore(A_Point& point) const {
+    point.snapped_to_element = host;
+    point.snapped_to_position = along;
+    point.angle = angle;
+    point.soft_merge_request = merge_request;
+    if (point.registered_on != carrier || (carrier && carrier->m_points.place_of(point) != carried_at)) {
+        M_Point::remove_from_all_lines(point);
+        if (carrier)
+            carrier->m_points.add_m_point(point, carried_at);
+    }
+    point.set_position(position);
+}
+
+namespace {
+
+/// All points arrive before any of them is announced: one end's element would otherwise draw to where the other end
+/// still stands.
+void replay(std::initializer_list<End_Dragged> moves, End_State End_Dragged::*state) {
     Merge::clean_merge_flags(moves.begin()->point->document);
-    for (const Point_Move& move : moves)
-        move.point->set_position(move.*place);
-    for (const Point_Move& move : moves)
+    for (const End_Dragged& move : moves)
+        (move.*state).restore(*move.point);
+    for (const End_Dragged& move : moves)
         move.point->announce_move();
-    for (const Point_Move& move : moves)
-        settle(*move.point);
 }
 
 } // namespace
 
 void Point_Dragged::undo() const {
-    replay({move}, &Point_Move::before);
+    replay({move}, &End_Dragged::before);
 }
 
 void Point_Dragged::redo() const {
-    replay({move}, &Point_Move::after);
+    replay({move}, &End_Dragged::after);
 }
 
 void Line_Dragged::undo() const {
-    replay({s, e}, &Point_Move::before);
+    line->angle = angle_before;
+    replay({s, e}, &End_Dragged::before);
 }
 
 void Line_Dragged::redo() const {
-    replay({s, e}, &Point_Move::after);
+    line->angle = angle_after;
+    replay({s, e}, &End_Dragged::after);
 }
 
 } // namespace Records

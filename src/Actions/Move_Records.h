@@ -1,20 +1,52 @@
-// The undo records of drags. Replaying one snaps the points where they land, while element snapping is on.
+// The undo records of drags. A drag is replayed to the very state it left its end points in, not snapped again: the
+// snap targets and hosts around a point may have been other ones when it was dragged.
 #pragma once
 
 #include "Data/Undo_Records.h"
 
 namespace Records {
 
+/// What a drag may change of an end point: where it stands, the host it was last found on, and the registry that
+/// carries it.
+struct End_State {
+    QPointF position;
+    Line* host = nullptr;
+    double along = 0; ///< `snapped_to_position`
+    double angle = 0;
+    bool merge_request = false;
+    Line* carrier = nullptr; ///< whose registry holds the point
+    double carried_at = 0;
+
+    static End_State of(const A_Point& point);
+    /// Tells nobody of the move.
+    void restore(A_Point& point) const;
+};
+
+struct End_Dragged {
+    A_Point* point;
+    End_State before, after;
+};
+
 struct Point_Dragged {
     static constexpr auto kind = Undo::MOVE_POINT;
-    Point_Move move;
+    End_Dragged move;
+    /// Once the drag has merged what it merges.
+    void ended() { move.after = End_State::of(*move.point); }
     void undo() const;
     void redo() const;
 };
 
+/// A symbol keeps the angle of the host it was dragged onto, and keeps it when dragged off.
 struct Line_Dragged {
     static constexpr auto kind = Undo::MOVE_LINE;
-    Point_Move s, e;
+    Line* line;
+    End_Dragged s, e;
+    double angle_before, angle_after = 0;
+    void ended() {
+        s.after = End_State::of(*s.point);
+        e.after = End_State::of(*e.point);
+        angle_after = line->angle;
+    }
     void undo() const;
     void redo() const;
 };

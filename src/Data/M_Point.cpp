@@ -22,6 +22,11 @@ void M_Point::add_m_point(A_Point& point, double position) {
     point.soft_merged = true;
 }
 
+std::optional<double> M_Point::place_of(const A_Point& point) const {
+    const auto rider = std::ranges::find(riders_, &point, &Rider::point);
+    return rider == riders_.end() ? std::nullopt : std::optional(rider->position);
+}
+
 // Carrying a rider redraws its element, which may carry riders of its own, all the way round to this one. So hosts
 // queue up rather than recurse, and a ring gets enough turns to settle but no more.
 void M_Point::redraw_m_points() {

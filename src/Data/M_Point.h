@@ -1,6 +1,7 @@
 // An element's registry of the points that ride on its body: doors, windows and the ends of T-junctions.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 class A_Point;
@@ -20,6 +21,8 @@ public:
 
     /// `position` is 0 at the element's start and 1 at its end.
     void add_m_point(A_Point& point, double position);
+    /// Where the registry holds `point`, if it does.
+    std::optional<double> place_of(const A_Point& point) const;
     /// Moves every registered point to its place on the element, and so on for what rides on their elements.
     void redraw_m_points();
     /// Answers the riders that it let go.

@@ -121,7 +121,9 @@ bool Merge::hard_merge_with(std::span<A_Point* const> candidates) {
 void Merge::unmerge() {
     if (point_.users.size() < 2)
         return;
-    const QPointF here = cut(point_.position());
+    // Where the corner stood, not cut to whole units: undoing a delete or a merge joins the corner again there, and
+    // it must not have moved.
+    const QPointF here = point_.position();
     const auto sharers = point_.users;
     for (Line* line : sharers) {
         A_Point& own = line->point_before_merge(point_);

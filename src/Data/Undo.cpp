@@ -1,13 +1,14 @@
 #include "Data/Undo.h"
 
-void Undo::add(std::unique_ptr<Command> command) {
+bool Undo::add(std::unique_ptr<Command> command) {
     if (!fits()) {
         command->undo();
-        return;
+        return false;
     }
     stream_.resize(count_++);
     stream_.push_back(std::move(command));
     changed.emit();
+    return true;
 }
 
 bool Undo::undo() {

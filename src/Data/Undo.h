@@ -43,12 +43,17 @@ public:
         ADJUST_DRAWING_SCALE = 32,
         RE_CENTER = 33,
         DRAW_STAIRS = 34,
+        LOCK = 35,
+        SHOW_LENGTH = 36,
     };
 
-    /// Records an edit, and drops whatever could have been redone.
+    /// Records an edit, and drops whatever could have been redone. Answers the record as the stream holds it, for
+    /// an edit that learns the rest of what it did later; null when the edit was taken back.
     template <class Record>
-    void add_command(Record record) {
-        add(std::make_unique<Command_Of<Record>>(std::move(record)));
+    Record* add_command(Record record) {
+        auto command = std::make_unique<Command_Of<Record>>(std::move(record));
+        Record* held = &command->record;
+        return add(std::move(command)) ? held : nullptr;
     }
     /// Each answers whether there was a record to replay.
     bool undo();
@@ -77,7 +82,7 @@ private:
         Record record;
     };
 
-    void add(std::unique_ptr<Command> command);
+    bool add(std::unique_ptr<Command> command);
 
     std::vector<std::unique_ptr<Command>> stream_;
     std::size_t count_ = 0; ///< the records below this place are done, the others undone

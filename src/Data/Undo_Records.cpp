@@ -9,10 +9,12 @@ void Made_Square::join(std::size_t side) const {
         sides[side]->e->merge.hard_merge();
 }
 
+// Last first, so that each side comes back to its own place in the list.
 void Made_Square::undo() const {
-    for (Line* side : sides)
+    std::for_each(sides.rbegin(), sides.rend(), [](Line* side) {
         if (side)
             side->delete_element();
+    });
 }
 
 // The corners must be shared as before: later records move them.

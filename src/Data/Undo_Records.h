@@ -36,11 +36,16 @@ struct Deleted {
     void redo() const;
 };
 
+/// A new element's end joins before the element is recorded. Until the element is back, the corner stays parted,
+/// as undoing the element left it; bringing the element back joins it.
 struct Hard_Merged {
     static constexpr auto kind = Undo::HARD_MERGE;
     A_Point* point;
     void undo() const { point->merge.unmerge(); }
-    void redo() const { point->merge.hard_merge(); }
+    void redo() const {
+        if (!std::ranges::all_of(point->users, &Line::is_deleted))
+            point->merge.hard_merge();
+    }
 };
 
 struct Unmerged {
@@ -79,6 +84,14 @@ struct Turned {
 struct Point_Move {
     A_Point* point;
     QPointF before, after;
+};
+
+/// An end point was stepped or typed to a place.
+struct Point_Set {
+    static constexpr auto kind = Undo::MOVE_LINE_NO_SNAP;
+    Point_Move move;
+    void undo() const { move.point->move_to(move.before); }
+    void redo() const { move.point->move_to(move.after); }
 };
 
 struct Moved_Without_Snap {
@@ -121,6 +134,27 @@ struct Extensions_Changed {
     int s_change, e_change;
     void undo() const { element->adjust_extension(-s_change, -e_change); }
     void redo() const { element->adjust_extension(s_change, e_change); }
+};
+
+/// Locking or unlocking.
+struct Lock_Turned {
+    static constexpr auto kind = Undo::LOCK;
+    Element* element;
+    void undo() const { turn(); }
+    void redo() const { turn(); }
+    void turn() const { element->is_locked ? element->unlock() : element->lock(); }
+};
+
+struct Label_Shown {
+    static constexpr auto kind = Undo::SHOW_LENGTH;
+    Line* element;
+    Label_Status before, after;
+    void undo() const { set(before); }
+    void redo() const { set(after); }
+    void set(Label_Status status) const {
+        element->label_status = status;
+        element->paint_label();
+    }
 };
 
 struct Flipped {

@@ -27,8 +27,10 @@ void Dimension_Line::init(QPoint start, QPoint end) {
 A_Point& Dimension_Line::add_handle(QPointF position, A_Point* Line::*end, int& size) {
     A_Point& handle = A_Point::add(position, *this);
     handle.can_snap = handle.can_merge = false; // it belongs at the tip of its extension line and nowhere else
+    // The tip stands `line_width` beyond the size, so that a handle put back where the tip stood gives the same size.
     handle.point_move.listen([this, &handle, end, &size] {
-        size = cut(Utility::distance((this->*end)->position(), handle.position()));
+        constexpr double SLACK = 1e-6; // what the tip's place may lose of its distance in the sums
+        size = std::max(0, cut(Utility::distance((this->*end)->position(), handle.position()) - line_width + SLACK));
         draw();
     });
     return handle;

@@ -28,7 +28,6 @@ public:
 protected:
     void type_delete_element() override;
     void type_un_delete_element() override;
-    bool keeps_its_place() const override { return true; }
 
 private:
     A_Point& add_handle(QPointF position, A_Point* Line::*end, int& size);

@@ -217,7 +217,7 @@ void Line::un_delete_element() {
     if (!is_deleted())
         return;
     auto& lines = document.lines;
-    lines.insert(keeps_its_place() && index_ < lines.size() ? lines.begin() + index_ : lines.end(), this);
+    lines.insert(index_ < lines.size() ? lines.begin() + index_ : lines.end(), this);
     layer_->add_child(*this);
     s->soft_un_delete();
     e->soft_un_delete();

@@ -39,7 +39,8 @@ public:
 
     /// Soft, so that undo can bring the element back.
     void delete_element();
-    /// Shares its corners and carries its riders again, as before the delete.
+    /// Shares its corners and carries its riders again, as before the delete, and takes its old place in the list:
+    /// the order of the list is the order of the file, and of the hosts that a point is merged onto.
     void un_delete_element();
     bool is_deleted() const { return parent() == nullptr; }
     std::vector<Line*> elements_to_delete() override { return {this}; }
@@ -102,8 +103,6 @@ protected:
     virtual void type_init();
     virtual void type_delete_element() {}
     virtual void type_un_delete_element() {}
-    /// Whether undoing a delete puts the element back at its old place in the list, rather than at the end.
-    virtual bool keeps_its_place() const { return false; }
     virtual void on_point_move(A_Point&) { draw(); }
 
     void take_palette_arrows();

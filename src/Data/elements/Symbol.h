@@ -34,7 +34,6 @@ public:
     Node drawing;        ///< the glyph's canvas, inside `sub_rotation`; it holds the hit area
 
 protected:
-    bool keeps_its_place() const override { return true; }
     /// A symbol made with its two ends at one point shows nothing, and takes no pointer, until they part.
     bool is_placed() const { return visible(); }
     /// A placed symbol follows its start point even onto where its far end stood.

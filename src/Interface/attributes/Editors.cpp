@@ -2,6 +2,7 @@
 
 #include "Actions/Grid.h"
 #include "Data/Drawing.h"
+#include "Data/Symbol_Records.h"
 #include "Data/Undo_Records.h"
 #include "Data/elements/Text.h"
 #include "Platform/Numbers.h"
@@ -257,18 +258,24 @@ Rules E_Extension_Size_Attr(Dimension_Line& line) {
 }
 
 Rules Pos_APoint_Attr(A_Point& point, Axis axis) {
+    const auto set = [&point](QPointF place) { carry_out(point, Records::Point_Set{{&point, point.position(), place}}); };
     return {axis_label(axis), [&point, axis](Measure) { return whole_text(along(point.position(), axis)); },
-            [&point, axis](int step) { point.nudge(unit_step(axis) * step); },
-            [&point, axis](double number) {
+            [&point, axis, set](int step) { set(point.position() + unit_step(axis) * step); },
+            [&point, axis, set](double number) {
                 if (std::abs(number) <= LIMIT)
-                    point.move_to(with_coordinate(point.position(), axis, cut(number)));
+                    set(with_coordinate(point.position(), axis, cut(number)));
             },
             fixed_unit("px")};
 }
 
-Rules Font_Size_Attr(Text& text, const QString& label) {
+Rules Font_Size_Attr(Text& text, const QString& label, bool recorded) {
     return {label, [&text](Measure) { return number_text(text.content().font_size) + "px"; },
-            [&text](int step) { text.set_font_size(std::clamp(cut(text.content().font_size + step), 5, 60)); }};
+            [&text, recorded](int step) {
+                const Text::Content before = text.content();
+                text.set_font_size(std::clamp(cut(before.font_size + step), 5, 60));
+                if (recorded && text.content().font_size != before.font_size)
+                    text.document.undo.add_command(Records::Text_Changed{&text, before, text.content()});
+            }};
 }
 
 Rules Grid_Size_Attr() {

@@ -31,7 +31,8 @@ Attribute::Rules E_Extension_Size_Attr(Dimension_Line& line);
 
 // These record nothing, and only mark the drawing unsaved.
 Attribute::Rules Pos_APoint_Attr(A_Point& point, Axis axis);
-Attribute::Rules Font_Size_Attr(Text& text, const QString& label);
+/// Each step is an undo record of its own, except in the text editor, whose closing records all that it changed.
+Attribute::Rules Font_Size_Attr(Text& text, const QString& label, bool recorded = true);
 /// Of the current drawing. It redraws the grid; the thumbnail is left to the host, on `Attribute::edited`.
 Attribute::Rules Grid_Size_Attr();
 Attribute::Rules Default_Wall_Width_Attr();

@@ -60,7 +60,9 @@ void Lock_Button::toggle_lock() {
     Element* const element = selection();
     if (!element)
         return;
-    element->is_locked ? element->unlock() : element->lock();
+    const Records::Lock_Turned record{element};
+    record.redo();
+    element->document.undo.add_command(record);
     show_state(element);
     play(Sounds::lock);
 }

@@ -1,6 +1,5 @@
 #include "Interface/hit_areas/A_Point_Hit_Area.h"
 
-#include "Actions/Move_Records.h"
 #include "Actions/Snap.h"
 #include "Data/App.h"
 #include "Data/Drawing.h"
@@ -22,17 +21,20 @@ void A_Point_Hit_Area::on_double_click(Pointer_Event& event) {
         merge();
 }
 
+/// A double tap that finds nothing to merge with changes nothing, not even what the file says the point was found on.
 void A_Point_Hit_Area::merge() {
     Merge::clean_merge_flags(point.document);
+    const Records::End_State before = Records::End_State::of(point);
     point.soft_merge_request = true;
     if (!point.merge.soft_merge_point_to_closest_line())
-        return;
+        return before.restore(point);
     point.merge.complete_merge();
     point.announce_move();
 }
 
 void A_Point_Hit_Area::m_begin(QPointF at) {
     start_ = point.position();
+    before_ = Records::End_State::of(point);
     grip_ = cut(at - start_);
     point.hit_area.show_guide();
 }
@@ -46,8 +48,11 @@ void A_Point_Hit_Area::m_move(QPointF at) {
 /// A mere tap neither makes nor breaks a merge: that is left to the double tap, which begins with two of them.
 void A_Point_Hit_Area::m_end() {
     if (point.position() != start_) {
-        point.document.undo.add_command(Records::Point_Dragged{{&point, start_, point.position()}});
+        // Recorded first, so that undo parts a corner that the drag made before the point moves back.
+        auto* record = point.document.undo.add_command(Records::Point_Dragged{{&point, before_, {}}});
         point.finish_move();
+        if (record)
+            record->ended();
     }
     hide_guide();
 }

@@ -1,7 +1,7 @@
 // Drags one end point. A double tap merges it with what it touches, or parts a shared corner.
 #pragma once
 
-#include "Data/A_Point.h"
+#include "Actions/Move_Records.h"
 #include "Interface/hit_areas/Hit_Area.h"
 
 class A_Point_Hit_Area : public Hit_Area {
@@ -21,5 +21,6 @@ private:
 
     A_Point& point;
     QPointF start_;
+    Records::End_State before_; ///< at the press
     QPoint grip_; ///< from the point to the pointer
 };

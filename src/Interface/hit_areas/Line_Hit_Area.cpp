@@ -1,6 +1,5 @@
 #include "Interface/hit_areas/Line_Hit_Area.h"
 
-#include "Actions/Move_Records.h"
 #include "Actions/Snap.h"
 #include "Data/Drawing.h"
 
@@ -10,6 +9,9 @@ void Line_Hit_Area::m_begin(QPointF at) {
     line.draw();
     start_s = line.s->position();
     start_e = line.e->position();
+    before_s = Records::End_State::of(*line.s);
+    before_e = Records::End_State::of(*line.e);
+    angle_before = line.angle;
 }
 
 void Line_Hit_Area::m_move(QPointF at) {
@@ -31,16 +33,17 @@ void Line_Hit_Area::m_move(QPointF at) {
 void Line_Hit_Area::m_end() {
     if (has_moved()) {
         // The move is recorded first, so that undo parts a corner that the move made before it moves back.
-        record_move();
+        auto* record = record_move();
         line.s->finish_move();
         line.e->finish_move();
+        if (record)
+            record->ended();
     }
     hide_guide();
 }
 
-void Line_Hit_Area::record_move() const {
-    line.document.undo.add_command(
-        Records::Line_Dragged{{line.s, start_s, line.s->position()}, {line.e, start_e, line.e->position()}});
+Records::Line_Dragged* Line_Hit_Area::record_move() const {
+    return line.document.undo.add_command(Records::Line_Dragged{&line, {line.s, before_s, {}}, {line.e, before_e, {}}, angle_before});
 }
 
 bool Circle_Hit_Area::keeps_to_axis() const {

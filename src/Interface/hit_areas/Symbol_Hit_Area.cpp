@@ -35,10 +35,17 @@ void Symbol_Hit_Area::m_move(QPointF at) {
 
 void Symbol_Hit_Area::m_end() {
     if (has_moved()) {
-        record_move();
+        auto* record = record_move();
         line.s->merge.complete_merge();
         if (Line* host = line.s->snapped_to_element)
             host->m_points.redraw_m_points();
+        if (record)
+            record->ended();
+    } else {
+        // Each move looked for a host; a drag that ends where it began leaves the symbol as it found it.
+        before_s.restore(*line.s);
+        line.angle = angle_before;
+        line.s->announce_move();
     }
     hide_guide();
     line.hit_area.set_alpha(0);

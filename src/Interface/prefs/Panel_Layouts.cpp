@@ -31,9 +31,10 @@ Toggle show_length(Line& line, By_Screen y) {
     using enum Label_Status;
     return {line.type == Element_Type::CIRCLE ? "SHOW RADIUS" : "SHOW LENGTH", y, line.label_status == LABEL_ON,
             [&line] {
-                line.label_status = line.label_status == LABEL_ON ? LABEL_OFF : LABEL_ON;
-                line.paint_label();
-                line.document.saved = false;
+                const Records::Label_Shown record{&line, line.label_status,
+                                                  line.label_status == LABEL_ON ? LABEL_OFF : LABEL_ON};
+                record.redo();
+                line.document.undo.add_command(record);
             }};
 }
 

@@ -34,7 +34,7 @@ void Text_Editor::edit(Text& text) {
     Touch_Handler::touch_handler->off();
     Shelf::shelf->take_input(false);
     lay_out();
-    font_size_.init(Font_Size_Attr(text, "Font Size"));
+    font_size_.init(Font_Size_Attr(text, "Font Size", false));
     app().root.add_child(*this);
     input_->set_text(QString(before_.text).replace('\r', '\n'));
     if (before_.text == Text::PLACEHOLDER)
