@@ -606,6 +606,14 @@ TEST(Path_Cut, AStrokeOrFillFarLargerThanTheScreenIsCutToWhatItCoversThere) {
     EXPECT_EQ(Path_Cut::outline_within(QPainterPathStroker(wide).createStroke(across), screen, 1).boundingRect(),
               screen);
 
+    // A ring whose stroke covers the screen but for its hole: the inner edge winds back round the hole.
+    QPainterPath ring;
+    ring.addEllipse(QPointF(0, 0), 1000, 1000);
+    const QPainterPath holed =
+        Path_Cut::outline_within(QPainterPathStroker(QPen(Qt::black, 1200)).createStroke(ring), screen, 1);
+    EXPECT_FALSE(holed.contains(QPointF(0, 0)));
+    EXPECT_TRUE(holed.contains(QPointF(450, 350)));
+
     const QPainterPath arrow = Shapes::polygon({{0, 0}, {-3.6e6, -9e5}, {-3.6e6, 9e5}});
     const QPainterPath tip = Path_Cut::filled_within(arrow, screen, 1);
     EXPECT_LE(tip.elementCount(), 8);

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <optional>
-#include <set>
 #include <vector>
 
 namespace {
@@ -315,27 +315,48 @@ QPainterPath Path_Cut::filled_within(const QPainterPath& path, const QRectF& box
 }
 
 QPainterPath Path_Cut::outline_within(const QPainterPath& outline, const QRectF& box, double pixel) {
-    QPainterPath within;
-    within.setFillRule(Qt::WindingFill);
+    // The outline fills where its rings wind round a point at all, and a closed path's inner ring winds against its
+    // outer one, leaving the hole. Rings that are the same to a 64th of a pixel, as the treads of a flight as wide as
+    // a town are, are counted rather than kept, each as often as it winds one way more than the other; so is the
+    // whole box, which many rings may cover.
     const double whole = box.width() * box.height();
-    std::set<std::vector<std::pair<qint64, qint64>>> seen; // the rings kept, to a 64th of a pixel
+    std::map<std::vector<std::pair<qint64, qint64>>, std::pair<QPolygonF, qint64>> rings;
+    qint64 covering = 0;
     for (const QPolygonF& ring : Flattener(box, pixel).rings(outline)) {
-        const QPolygonF kept = clipped(ring, box);
-        const double area = std::abs(signed_area(kept));
+        QPolygonF kept = clipped(ring, box);
+        const double area = signed_area(kept);
+        const int turn = area > 0 ? 1 : -1;
         // A ring of no area fills nothing, but the rasterizer would follow its edges down the box all the same.
-        if (!(area > whole * 1e-12))
+        if (!(std::abs(area) > whole * 1e-12))
             continue;
-        if (area >= whole * (1 - 1e-9)) {
-            QPainterPath all;
-            all.addRect(box);
-            return all;
+        if (std::abs(area) >= whole * (1 - 1e-9)) {
+            covering += turn;
+            continue;
         }
+        if (turn < 0)
+            std::ranges::reverse(kept);
         std::vector<std::pair<qint64, qint64>> key;
         for (const QPointF point : kept)
             key.emplace_back(std::llround(point.x() * 64 / pixel), std::llround(point.y() * 64 / pixel));
-        if (seen.insert(std::move(key)).second)
-            within.addPolygon(kept), within.closeSubpath();
+        auto& [polygon, count] = rings[std::move(key)];
+        if (polygon.isEmpty())
+            polygon = std::move(kept);
+        count += turn;
     }
+    QPainterPath within;
+    within.setFillRule(Qt::WindingFill);
+    // Each ring winds by one where it winds at all, so a count beyond one more than all the others adds nothing.
+    const qint64 most = std::ranges::count_if(rings, [](const auto& ring) { return ring.second.second != 0; }) +
+                        (covering != 0);
+    const auto add = [&](QPolygonF polygon, qint64 count) {
+        if (count < 0)
+            std::ranges::reverse(polygon);
+        for (qint64 i = std::min(std::abs(count), most); i > 0; --i)
+            within.addPolygon(polygon), within.closeSubpath();
+    };
+    add(QPolygonF(box), covering);
+    for (auto& [key, ring] : rings)
+        add(std::move(ring.first), ring.second);
     return within;
 }
 

@@ -23,10 +23,10 @@ bool covers(const QPainterPath& path, const QRectF& box, double half_width);
 /// The fill of `path` cut to polygons within `box`, where they wind as often as it does. A fill far larger than the
 /// screen is painted so: the rasterizer follows each of its edges down all its rows of pixels, seen or not.
 QPainterPath filled_within(const QPainterPath& path, const QRectF& box, double pixel);
-/// The same of a stroker's outline, whose rings all wind one way, so that what it covers is what any of them covers:
-/// where one ring covers the whole box, that alone; else each ring once. A stroke far wider than the screen is filled
-/// so, and one of many wide lines that lie over each other, as the treads of a flight as wide as a town, costs what
-/// one does.
+/// The same of a stroker's outline, whose rings wind round what it covers and a closed path's inner ring back round
+/// its hole. Rings alike to a 64th of a pixel, and those that cover the whole box, are kept once each with the count
+/// they wind by: a stroke far wider than the screen is filled so, and one of many wide lines that lie over each other,
+/// as the treads of a flight as wide as a town, costs about what one does.
 QPainterPath outline_within(const QPainterPath& outline, const QRectF& box, double pixel);
 
 } // namespace Path_Cut
