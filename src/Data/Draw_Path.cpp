@@ -48,9 +48,11 @@ constexpr int MOST_HALVINGS = 40;
 constexpr double SMALL_PIECE = 1.0 / 16;
 
 QRectF box_of(std::initializer_list<QPointF> points) {
-    auto [left, right] = std::ranges::minmax(points, {}, &QPointF::x);
-    auto [top, bottom] = std::ranges::minmax(points, {}, &QPointF::y);
-    return QRectF(QPointF(left.x(), top.y()), QPointF(right.x(), bottom.y()));
+    QPointF low = *points.begin(), high = low;
+    for (const QPointF point : points)
+        low = {std::min(low.x(), point.x()), std::min(low.y(), point.y())},
+        high = {std::max(high.x(), point.x()), std::max(high.y(), point.y())};
+    return QRectF(low, high);
 }
 
 /// `box` grown to take in `point`. Unlike `QRectF::united`, this keeps a box without width or height.
