@@ -46,7 +46,11 @@ private:
     void make_page(QWidget& window) {
         widget_.reset(page_ = new QPlainTextEdit(&window));
         page_->setFrameShape(QFrame::NoFrame);
-        page_->setLineWrapMode(QPlainTextEdit::NoWrap);
+        // Wrapped, as Qt lays out and paints a long line whole at every blink of the caret, and anywhere, as it
+        // looks for a word's end through all the rest of a line without one at each line it breaks: a label of one
+        // line of 200,000 letters took four seconds to open and a tenth of the processor while it stood open.
+        page_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        page_->setWordWrapMode(QTextOption::WrapAnywhere);
         QObject::connect(page_, &QPlainTextEdit::textChanged, page_, [this] {
             if (page_->document()->isUndoAvailable() || page_->document()->isRedoAvailable()) // not a preset text
                 typed(page_->toPlainText());

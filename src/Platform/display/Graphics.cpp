@@ -361,6 +361,17 @@ bool Graphics::contains(QPointF local, double pixel) const {
     });
 }
 
+/// Of a stroked path of many elements, only its runs near `box`, which the stroke's pieces outside it cannot reach:
+/// a flight of stairs across the town holds thousands of treads, and cutting all of them to each small part of the
+/// screen that was repainted, such as the blink of a caret above it, cost a sixth of a second a time.
+QPainterPath Graphics::near_runs(const Item& item, const Bounds& box, double pixel) const {
+    if (item.path.elementCount() <= 4 * RUN_ELEMENTS)
+        return item.path;
+    if (item.runs.empty())
+        item.runs = runs_of(item.path);
+    return near_part(item.path, item.runs, box, pixel);
+}
+
 void Graphics::paint(QPainter& painter, const Bounds& area, Tint tint) const {
     const QTransform to_pixels = painter.deviceTransform();
     const double pixels_per_unit = magnification(to_pixels);
@@ -395,8 +406,8 @@ void Graphics::paint(QPainter& painter, const Bounds& area, Tint tint) const {
             // A miter may stand out by its limit in whole widths from its corner.
             const double width = hairline ? 0 : item.stroke->width;
             const double reach = item.stroke->joints == Joints::miter ? width * miter_limit : width / 2;
-            const QPainterPath part =
-                Path_Cut::stroked_part(item.path, area.grown(reach + Bounds::fringe * pixel).rect(), pixel, hairline);
+            const Bounds box = area.grown(reach + Bounds::fringe * pixel);
+            const QPainterPath part = Path_Cut::stroked_part(near_runs(item, box, pixel), box.rect(), pixel, hairline);
             if (width * pixels_per_unit > WIDE)
                 fill_wide_stroke(painter, part, pen, area.grown(Bounds::fringe * pixel).rect(), pixel);
             else

@@ -74,6 +74,7 @@ private:
     bool contains(QPointF local, double pixel) const;
     /// Leaves out what lies outside `area`.
     void paint(QPainter& painter, const Bounds& area, Tint tint) const;
+    QPainterPath near_runs(const Item& item, const Bounds& box, double pixel) const;
 
     Node& owner_;
     std::vector<Item> items_;

@@ -17,6 +17,39 @@ double pixel_size(const Text_Format& format) {
     return format.size >= 1 ? std::min(format.size, largest_size) : 1;
 }
 
+/// The glyphs of all lines, in one run for each font and its flags, as `QTextLayout::glyphRuns` gives them. That
+/// copies all it has merged so far at each line it adds: a label of 100,000 short lines took seconds to lay out.
+QList<QGlyphRun> glyph_runs(const QTextLayout& text) {
+    struct Merged {
+        QGlyphRun run;
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+        QRectF box;
+    };
+    std::vector<Merged> merged;
+    for (int i = 0; i < text.lineCount(); ++i)
+        for (const QGlyphRun& run : text.lineAt(i).glyphRuns()) {
+            const auto same = std::ranges::find_if(merged, [&](const Merged& kept) {
+                return kept.run.rawFont() == run.rawFont() && kept.run.flags() == run.flags();
+            });
+            if (same == merged.end()) {
+                merged.push_back({run, run.glyphIndexes(), run.positions(), run.boundingRect()});
+                continue;
+            }
+            same->indexes += run.glyphIndexes();
+            same->positions += run.positions();
+            same->box |= run.boundingRect();
+        }
+    QList<QGlyphRun> runs;
+    for (Merged& kept : merged) {
+        kept.run.setGlyphIndexes(kept.indexes);
+        kept.run.setPositions(kept.positions);
+        kept.run.setBoundingRect(kept.box);
+        runs.push_back(std::move(kept.run));
+    }
+    return runs;
+}
+
 } // namespace
 
 QFont interface_font(const Text_Format& format) {
@@ -104,7 +137,7 @@ const Text_Node::Layout& Text_Node::layout() const {
     }
     const double scale = pixel_size(format_) / font.pixelSize();
     layout_ = std::make_unique<Layout>(
-        Layout{text.glyphRuns(), {width * scale + 2 * margin, height * scale + 2 * margin}, scale});
+        Layout{glyph_runs(text), {width * scale + 2 * margin, height * scale + 2 * margin}, scale});
     return *layout_;
 }
 
