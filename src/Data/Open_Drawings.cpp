@@ -1,7 +1,6 @@
 #include "Data/Open_Drawings.h"
 
 #include "Data/App.h"
-#include "Platform/Memory.h"
 
 Open_Drawings::~Open_Drawings() {
     Drawing::current_drawing = nullptr;
@@ -169,7 +168,7 @@ void Open_Drawings::close(Drawing& drawing) {
     on_event_end_ = Clock::clock->event_ended.connect([this] {
         closed_.clear();
         on_event_end_.disconnect();
-        Memory::give_back_freed();
+        give_back_.restart();
     });
 }
 

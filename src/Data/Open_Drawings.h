@@ -2,6 +2,8 @@
 #pragma once
 
 #include "Data/Drawing.h"
+#include "Platform/Clock.h"
+#include "Platform/Memory.h"
 
 class Open_Drawings {
 public:
@@ -71,6 +73,11 @@ private:
     std::vector<std::unique_ptr<Drawing>> drawings_;
     std::vector<std::unique_ptr<Drawing>> closed_; ///< until the event that closed them ends
     Connection on_event_end_;
+    /// The pages that closed drawings left empty go back to the system once no drawing has closed for this long. A
+    /// drawing opened just after a close reuses them, and would otherwise fault each of them in afresh: a tenth as
+    /// long again as the opening itself.
+    Timer give_back_{2s, 1};
+    Connection on_give_back_ = give_back_.tick.connect(&Memory::give_back_freed);
     int drawing_count_ = 0;
 };
 

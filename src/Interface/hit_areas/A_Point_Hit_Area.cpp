@@ -33,26 +33,25 @@ void A_Point_Hit_Area::merge() {
 }
 
 void A_Point_Hit_Area::m_begin(QPointF at) {
-    start_ = point.position();
-    before_ = Records::End_State::of(point);
-    grip_ = cut(at - start_);
+    press_ = std::make_unique<const Press>(Press{Records::End_State::of(point), cut(at - point.position())});
     point.hit_area.show_guide();
 }
 
 void A_Point_Hit_Area::m_move(QPointF at) {
-    point.move_to(Snap::snap(Snap::grid_snap(at - grip_), &point));
+    point.move_to(Snap::snap(Snap::grid_snap(at - press_->grip), &point));
     // Positive to the right and downward, as the read-out of every other drag and of the joystick.
-    show_travel(point.position() - start_);
+    show_travel(point.position() - press_->before.position);
 }
 
 /// A mere tap neither makes nor breaks a merge: that is left to the double tap, which begins with two of them.
 void A_Point_Hit_Area::m_end() {
-    if (point.position() != start_) {
+    if (point.position() != press_->before.position) {
         // Recorded first, so that undo parts a corner that the drag made before the point moves back.
-        auto* record = point.document.undo.add_command(Records::Point_Dragged{{&point, before_, {}}});
+        auto* record = point.document.undo.add_command(Records::Point_Dragged{{&point, press_->before, {}}});
         point.finish_move();
         if (record)
             record->ended();
     }
+    press_.reset();
     hide_guide();
 }

@@ -4,6 +4,8 @@
 #include "Actions/Move_Records.h"
 #include "Interface/hit_areas/Hit_Area.h"
 
+#include <memory>
+
 class A_Point_Hit_Area : public Hit_Area {
 public:
     explicit A_Point_Hit_Area(A_Point& served) : point(served) {}
@@ -19,8 +21,13 @@ public:
 private:
     void merge();
 
+    /// The point at the press, which undo puts back, and the grip from it to the pointer.
+    struct Press {
+        Records::End_State before;
+        QPoint grip;
+    };
+
     A_Point& point;
-    QPointF start_;
-    Records::End_State before_; ///< at the press
-    QPoint grip_; ///< from the point to the pointer
+    /// Only while a drag lasts: every point has a hit area.
+    std::unique_ptr<const Press> press_;
 };

@@ -4,26 +4,22 @@
 #include "Data/Drawing.h"
 
 void Line_Hit_Area::m_begin(QPointF at) {
-    local_start_point = at;
     line.hit_area.show_guide();
     line.draw();
-    start_s = line.s->position();
-    start_e = line.e->position();
-    before_s = Records::End_State::of(*line.s);
-    before_e = Records::End_State::of(*line.e);
-    angle_before = line.angle;
+    press_ = std::make_unique<const Press>(
+        Press{at, Records::End_State::of(*line.s), Records::End_State::of(*line.e), line.angle});
 }
 
 void Line_Hit_Area::m_move(QPointF at) {
-    const QPointF travel = at - local_start_point;
+    const QPointF travel = at - press_->at;
     const double slant = std::fmod(line.angle, 180);
     const bool keeps_x = keeps_to_axis() && slant == 0, keeps_y = keeps_to_axis() && slant == 90;
     const auto place = [&](A_Point& end, QPointF start) {
         const QPointF to = start + travel;
         end.set_position(Snap::grid_snap({keeps_x ? end.x() : to.x(), keeps_y ? end.y() : to.y()}));
     };
-    place(*line.s, start_s);
-    place(*line.e, start_e);
+    place(*line.s, press_->s.position);
+    place(*line.e, press_->e.position);
     show_travel(travel);
     line.s->announce_move();
     line.e->announce_move();
@@ -39,11 +35,13 @@ void Line_Hit_Area::m_end() {
         if (record)
             record->ended();
     }
+    press_.reset();
     hide_guide();
 }
 
 Records::Line_Dragged* Line_Hit_Area::record_move() const {
-    return line.document.undo.add_command(Records::Line_Dragged{&line, {line.s, before_s, {}}, {line.e, before_e, {}}, angle_before});
+    return line.document.undo.add_command(
+        Records::Line_Dragged{&line, {line.s, press_->s, {}}, {line.e, press_->e, {}}, press_->angle});
 }
 
 bool Circle_Hit_Area::keeps_to_axis() const {

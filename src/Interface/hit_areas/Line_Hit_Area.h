@@ -4,6 +4,8 @@
 #include "Actions/Move_Records.h"
 #include "Interface/hit_areas/Hit_Area.h"
 
+#include <memory>
+
 class Line_Hit_Area : public Hit_Area {
 public:
     explicit Line_Hit_Area(Line& served) : line(served) {}
@@ -16,14 +18,22 @@ public:
 protected:
     /// Whether an element that lies along an axis slides only across it.
     virtual bool keeps_to_axis() const { return true; }
-    bool has_moved() const { return line.s->position() != start_s || line.e->position() != start_e; }
+    bool has_moved() const {
+        return line.s->position() != press_->s.position || line.e->position() != press_->e.position;
+    }
     /// Null when the move was taken back.
     Records::Line_Dragged* record_move() const;
 
+    /// The pointer, the ends and the angle at the press: the moves go from there, and undo puts them back.
+    struct Press {
+        QPointF at;
+        Records::End_State s, e;
+        double angle;
+    };
+
     Line& line;
-    QPointF local_start_point, start_s, start_e; ///< the pointer and the ends at the press
-    Records::End_State before_s, before_e;
-    double angle_before = 0;
+    /// Only while a drag lasts: every element has a hit area, and few are ever dragged.
+    std::unique_ptr<const Press> press_;
 };
 
 class Circle_Hit_Area : public Line_Hit_Area {

@@ -26,11 +26,11 @@ void Symbol_Hit_Area::on_touch() {
 }
 
 void Symbol_Hit_Area::m_move(QPointF at) {
-    show_travel(at - local_start_point);
+    show_travel(at - press_->at);
     line.s->merge.soft_merge_point_to_closest_line();
     line.hit_area.set_alpha(DRAG_ALPHA);
     auto& symbol = static_cast<Symbol&>(line);
-    symbol.move_line(start_s + (symbol.snaps_its_own_drag() ? at : Snap::grid_snap(at)) - local_start_point);
+    symbol.move_line(press_->s.position + (symbol.snaps_its_own_drag() ? at : Snap::grid_snap(at)) - press_->at);
 }
 
 void Symbol_Hit_Area::m_end() {
@@ -43,10 +43,11 @@ void Symbol_Hit_Area::m_end() {
             record->ended();
     } else {
         // Each move looked for a host; a drag that ends where it began leaves the symbol as it found it.
-        before_s.restore(*line.s);
-        line.angle = angle_before;
+        press_->s.restore(*line.s);
+        line.angle = press_->angle;
         line.s->announce_move();
     }
+    press_.reset();
     hide_guide();
     line.hit_area.set_alpha(0);
 }

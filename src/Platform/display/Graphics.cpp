@@ -340,6 +340,17 @@ Extent Graphics::extent() const {
     return extent;
 }
 
+std::span<const Graphics::Run> Graphics::runs(const Item& item, Run& one) {
+    // Such a path is gathered into one run.
+    if (item.path.elementCount() <= RUN_ELEMENTS) {
+        one = {0, -1, points_box(item.path, 0, item.path.elementCount())};
+        return {&one, 1};
+    }
+    if (!item.runs)
+        item.runs = std::make_unique<const std::vector<Run>>(runs_of(item.path));
+    return *item.runs;
+}
+
 bool Graphics::contains(QPointF local, double pixel) const {
     const Bounds near = Bounds(QRectF(local, local)).grown(pixel);
     return std::ranges::any_of(items_, [&](const Item& item) {
@@ -351,10 +362,9 @@ bool Graphics::contains(QPointF local, double pixel) const {
             return false;
         const double width = std::max(item.stroke->width, pixel);
         const QPainterPathStroker stroker(outline_pen(*item.stroke, Qt::black, width));
-        if (item.runs.empty())
-            item.runs = runs_of(item.path);
+        Run one{};
         const double reach = width / 2 * miter_limit;
-        const QPainterPath part = near_part(item.path, item.runs, near, reach);
+        const QPainterPath part = near_part(item.path, runs(item, one), near, reach);
         const QRectF box = near.grown(reach + pixel).rect();
         return Path_Cut::covers(part, QRectF(local, local), width / 2) ||
                stroker.createStroke(Path_Cut::stroked_part(part, box, pixel)).contains(local);
@@ -367,9 +377,8 @@ bool Graphics::contains(QPointF local, double pixel) const {
 QPainterPath Graphics::near_runs(const Item& item, const Bounds& box, double pixel) const {
     if (item.path.elementCount() <= 4 * RUN_ELEMENTS)
         return item.path;
-    if (item.runs.empty())
-        item.runs = runs_of(item.path);
-    return near_part(item.path, item.runs, box, pixel);
+    Run one{};
+    return near_part(item.path, runs(item, one), box, pixel);
 }
 
 void Graphics::paint(QPainter& painter, const Bounds& area, Tint tint) const {
@@ -399,9 +408,8 @@ void Graphics::paint(QPainter& painter, const Bounds& area, Tint tint) const {
         const QPen pen = outline_pen(*item.stroke, brush, hairline ? 0 : item.stroke->width);
         const bool round = item.stroke->caps == Caps::round && item.stroke->joints == Joints::round;
         if (round && !hairline && item.path.elementCount() > PAINTED_BY_RUNS) {
-            if (item.runs.empty())
-                item.runs = runs_of(item.path);
-            stroke_long(painter, item.path, item.runs, pen, area);
+            Run one{};
+            stroke_long(painter, item.path, runs(item, one), pen, area);
         } else if (beyond) {
             // A miter may stand out by its limit in whole widths from its corner.
             const double width = hairline ? 0 : item.stroke->width;

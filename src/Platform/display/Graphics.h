@@ -7,7 +7,9 @@
 #include <QPainterPath>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 class Node;
@@ -61,12 +63,16 @@ private:
         QPainterPath path;
         std::optional<Stroke> stroke;
         std::optional<Fill> fill;
-        Bounds reach;                  ///< stroke included
-        bool upright;                  ///< made of horizontal and vertical lines only
-        mutable std::vector<Run> runs; ///< made at the first hit test
+        Bounds reach; ///< stroke included
+        bool upright; ///< made of horizontal and vertical lines only
+        /// Of a long path, made when it is first hit or painted by its runs; a short one is one run, found as needed.
+        mutable std::unique_ptr<const std::vector<Run>> runs;
 
         bool shows() const { return (stroke && stroke->alpha > 0) || (fill && fill->alpha > 0); }
     };
+
+    /// Every node keeps a few items, so an item's runs cost it a pointer only.
+    static std::span<const Run> runs(const Item& item, Run& one);
 
     Bounds bounds() const;
     Extent extent() const;
