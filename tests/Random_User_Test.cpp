@@ -153,7 +153,8 @@ protected:
 
     void note_first_files() {
         first_files.clear();
-        first_files[Drawing::current_drawing] = file_records(*Drawing::current_drawing);
+        for (const auto& drawing : open_drawings().drawings())
+            first_files[drawing.get()] = file_records(*drawing);
         open_drawings().opened.listen([this](Drawing& drawing) { first_files[&drawing] = file_records(drawing); });
         open_drawings().loaded.listen([this](Drawing& drawing) { first_files[&drawing] = file_records(drawing); });
         open_drawings().closing.listen([this](Drawing& drawing) { first_files.erase(&drawing); });
