@@ -568,6 +568,26 @@ TEST_F(Drafting, AWallDrawnExactlyOverAnotherSharesBothItsEndsAgainWhenRedone) {
     EXPECT_EQ(line(1).e, line(0).e);
 }
 
+TEST_F(Drafting, ACornerDraggedOntoAnotherIsPartedIntoTheTwoCornersItJoined) {
+    walls({{0, 0}, {200, 0}, {200, 150}});
+    walls({{400, 0}, {600, 0}, {600, 150}});
+    const QStringList before = file();
+    pull({200, 0}, {600, 0});
+    ASSERT_EQ(line(0).e, line(3).s);
+    ASSERT_THAT(records(), ElementsAre(Undo::DRAW_WALL, Undo::HARD_MERGE, Undo::DRAW_WALL, Undo::DRAW_WALL,
+                                       Undo::HARD_MERGE, Undo::DRAW_WALL, Undo::MOVE_POINT, Undo::HARD_MERGE));
+    const QStringList after = file();
+    plan().undo.undo();
+    plan().undo.undo();
+    EXPECT_EQ(line(0).e, line(1).s);
+    EXPECT_EQ(line(2).e, line(3).s);
+    EXPECT_NE(line(0).e, line(2).e);
+    EXPECT_EQ(file(), before);
+    plan().undo.redo();
+    plan().undo.redo();
+    EXPECT_EQ(file(), after);
+}
+
 // A wall's ends join before the wall is recorded; undoing the wall parts the corner, and so must stopping short of it.
 TEST_F(Drafting, RedoingUpToTheCornerOfAWallNotYetRedoneLeavesTheCornerParted) {
     walls({{0, 0}, {200, 0}, {200, 150}});

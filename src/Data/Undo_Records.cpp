@@ -26,6 +26,16 @@ void Made_Square::redo() const {
         }
 }
 
+// The very points it took, as it took them, rather than what a search at the rounded place would find.
+void Hard_Merged::redo() const {
+    if (std::ranges::all_of(point->users, &Line::is_deleted))
+        return;
+    std::vector<A_Point*> partners;
+    for (const Merge::Taken::Corner& corner : taken.corners)
+        partners.push_back(corner.point);
+    point->merge.hard_merge_with(partners);
+}
+
 void Deleted::undo() const {
     // Last first, so that each finds the list as its delete left it.
     std::for_each(elements.rbegin(), elements.rend(), [](Line* element) { element->un_delete_element(); });

@@ -41,11 +41,9 @@ struct Deleted {
 struct Hard_Merged {
     static constexpr auto kind = Undo::HARD_MERGE;
     A_Point* point;
-    void undo() const { point->merge.unmerge(); }
-    void redo() const {
-        if (!std::ranges::all_of(point->users, &Line::is_deleted))
-            point->merge.hard_merge();
-    }
+    Merge::Taken taken;
+    void undo() const { point->merge.give_back(taken); }
+    void redo() const;
 };
 
 struct Unmerged {
