@@ -588,6 +588,18 @@ TEST_F(Drafting, ACornerDraggedOntoAnotherIsPartedIntoTheTwoCornersItJoined) {
     EXPECT_EQ(file(), after);
 }
 
+// A drag passes through places that its replay skips, so what rides on a wall dragged down to nothing must not stay
+// where the drag last saw the wall with a length.
+TEST_F(Drafting, ADoorOnAWallShrunkToNothingComesToWhereTheWallStands) {
+    walls({{0, 0}, {200, 0}});
+    stroke(Mode::DRAW_DOOR, {{100, 2}});
+    const Line& door = line(1);
+    ASSERT_EQ(door.s->registered_on, &line(0));
+    pull({0, 0}, {200, 0});
+    EXPECT_EQ(door.s->position(), QPointF(200, 0));
+    expect_exact_replay();
+}
+
 // A wall's ends join before the wall is recorded; undoing the wall parts the corner, and so must stopping short of it.
 TEST_F(Drafting, RedoingUpToTheCornerOfAWallNotYetRedoneLeavesTheCornerParted) {
     walls({{0, 0}, {200, 0}, {200, 150}});

@@ -81,7 +81,7 @@ A_Point& Line::point_before_merge(const A_Point& end) const {
 
 void Line::draw() {
     if (!measure())
-        return;
+        return m_points.redraw_m_points(); // onto the one place it has shrunk to, as a replay would put them
     angle_rad = Utility::to_radian(angle);
     c = round_half_up(c);
     can_be_merged_with = true;

@@ -17,7 +17,7 @@ public:
 
     /// Enters the element in its drawing, merges its ends where element snapping is on, draws and selects it.
     virtual void init(QPoint start, QPoint end);
-    /// Derives the geometry from the end points and repaints. Does nothing while they coincide.
+    /// Derives the geometry from the end points and repaints. While they coincide, only carries what rides on it there.
     virtual void draw();
     void paint() override;
     virtual void redraw_hit_area();
