@@ -160,6 +160,13 @@ protected:
         open_drawings().closing.listen([this](Drawing& drawing) { first_files.erase(&drawing); });
     }
 
+    /// What stands open ends as the user ends it before reaching undo: the label editor, for one, records its changes
+    /// only at DONE, and covers the toolbar until then.
+    void close_what_is_open() {
+        for (int closed = 0; closed < 4 && find_text("DONE"); ++closed)
+            tap_text("DONE");
+    }
+
     /// Undoing every record gives back the file the stream began with, and redoing them all the file it ended with.
     void expect_exact_replay() {
         Drawing& drawing = *Drawing::current_drawing;
@@ -210,6 +217,7 @@ TEST_F(Random_User, BreaksNothingAndLosesNothing) {
         note_first_files();
         for (int i = 0; i < length; ++i)
             act();
+        close_what_is_open();
         stage().snapshot();
         expect_exact_replay();
         expect_work_survives();
