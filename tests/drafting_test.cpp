@@ -600,6 +600,16 @@ TEST_F(Drafting, ADoorOnAWallShrunkToNothingComesToWhereTheWallStands) {
     expect_exact_replay();
 }
 
+// Undoing all takes the door away before the drags that came before it, which must not carry it meanwhile: they
+// would bring it back a rounding off where it was put.
+TEST_F(Drafting, ADoorPutOnADraggedSlantedWallComesBackWhereItWasPut) {
+    walls({{0, 0}, {230, -137}});
+    pull({115, -68}, {131, -41});
+    stroke(Mode::DRAW_DOOR, {{97, -23}});
+    ASSERT_EQ(line(1).s->registered_on, &line(0));
+    expect_exact_replay();
+}
+
 // A wall's ends join before the wall is recorded; undoing the wall parts the corner, and so must stopping short of it.
 TEST_F(Drafting, RedoingUpToTheCornerOfAWallNotYetRedoneLeavesTheCornerParted) {
     walls({{0, 0}, {200, 0}, {200, 150}});

@@ -142,8 +142,13 @@ private:
             A_Point* point; ///< the shared one
             std::vector<std::pair<Line*, A_Point * Line::*>> ends;
         };
+        struct Ride {
+            M_Point::Rider end; ///< of this element
+            Line* host;
+        };
         std::vector<Corner> corners;
         std::vector<M_Point::Rider> riders;
+        std::vector<Ride> rides; ///< of its own ends on others
     };
 
     /// What the record was counted to cost, in 16 bytes: one record's figures lie far below 2^32, and one beyond is
