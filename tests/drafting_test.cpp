@@ -610,6 +610,20 @@ TEST_F(Drafting, ADoorPutOnADraggedSlantedWallComesBackWhereItWasPut) {
     expect_exact_replay();
 }
 
+// The pointer's way from the drawing to the screen and back may be a rounding off, which is no move.
+TEST_F(Drafting, PressingAnEndAndLettingGoWhereItStandsLeavesTheFileAsItWas) {
+    walls({{-80, -100}, {-240, -100}, {-240, 20}});
+    plan().set_position({534.68, 492.92});
+    const QStringList before = file();
+    for (const QPointF end : {QPointF(-80, -100), QPointF(-240, -100), QPointF(-240, 20)}) {
+        press(at(end));
+        move(at(end));
+        release();
+        EXPECT_EQ(file(), before) << testing::PrintToString(end);
+    }
+    EXPECT_THAT(records(), Not(Contains(Undo::MOVE_POINT)));
+}
+
 // A wall's ends join before the wall is recorded; undoing the wall parts the corner, and so must stopping short of it.
 TEST_F(Drafting, RedoingUpToTheCornerOfAWallNotYetRedoneLeavesTheCornerParted) {
     walls({{0, 0}, {200, 0}, {200, 150}});

@@ -53,6 +53,10 @@ void A_Point_Hit_Area::m_end() {
         point.finish_move();
         if (record)
             record->ended();
+    } else if (!same_place(point.position(), start_)) {
+        // The pointer's way to the drawing and back may leave the point a rounding off where it was, which counts as
+        // no move and so has no record: it goes back to the very place. What follows it moved by less than it heeds.
+        before_.restore(point);
     }
     hide_guide();
 }
