@@ -447,6 +447,21 @@ TEST_F(Drafting, ADoubleTapPartsACornerAndJoinsItAgain) {
     EXPECT_EQ(records().size(), 5);
 }
 
+// A wall shrunk to nothing has an end at the corner that its other end shares, and which cannot join it.
+TEST_F(Drafting, UndoingAPartedCornerJoinsOnlyTheEndsThatItParted) {
+    walls({{200, 150}, {300, 150}});
+    walls({{0, 0}, {200, 0}, {200, 150}});
+    pull({300, 150}, {200, 150});
+    ASSERT_EQ(line(0).s, line(2).e);
+    ASSERT_NE(line(0).e, line(0).s);
+    const QStringList before = file();
+    double_tap(at({200, 150}));
+    ASSERT_EQ(records().back(), Undo::UNMERGE);
+    plan().undo.undo();
+    EXPECT_EQ(file(), before);
+    EXPECT_EQ(line(0).s, line(2).e);
+}
+
 TEST_F(Drafting, FlippingADimensionLeavesTheCornerItSharesWithAWall) {
     walls({{0, 0}, {200, 0}});
     stroke(Mode::DRAW_DIMENSION_LINE, {{260, 0}, {260, 100}});

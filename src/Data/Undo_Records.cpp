@@ -36,6 +36,20 @@ void Hard_Merged::redo() const {
     point->merge.hard_merge_with(partners);
 }
 
+Unmerged Unmerged::of(A_Point& point) {
+    Unmerged record{&point, {}};
+    for (Line* line : point.users)
+        record.ends.emplace_back(line, line->s == &point ? &Line::s : &Line::e);
+    return record;
+}
+
+void Unmerged::undo() const {
+    std::vector<A_Point*> partners;
+    for (const auto& [line, end] : ends)
+        partners.push_back(line->*end);
+    point->merge.hard_merge_with(partners);
+}
+
 void Deleted::undo() const {
     // Last first, so that each finds the list as its delete left it.
     std::for_each(elements.rbegin(), elements.rend(), [](Line* element) { element->un_delete_element(); });

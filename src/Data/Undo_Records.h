@@ -46,10 +46,14 @@ struct Hard_Merged {
     void redo() const;
 };
 
+/// Undo joins again just the ends that were parted, and not whatever else has come to stand there.
 struct Unmerged {
     static constexpr auto kind = Undo::UNMERGE;
     A_Point* point;
-    void undo() const { point->merge.hard_merge(); }
+    std::vector<std::pair<Line*, A_Point * Line::*>> ends;
+    /// Before the point is unmerged.
+    static Unmerged of(A_Point& point);
+    void undo() const;
     void redo() const { point->merge.unmerge(); }
 };
 

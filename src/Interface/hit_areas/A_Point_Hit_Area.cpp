@@ -15,8 +15,9 @@ void A_Point_Hit_Area::on_double_click(Pointer_Event& event) {
     if (app().current_mode != Mode::SELECT)
         return;
     if (point.hard_merged) {
+        Records::Unmerged record = Records::Unmerged::of(point);
         point.merge.unmerge();
-        point.document.undo.add_command(Records::Unmerged{&point});
+        point.document.undo.add_command(std::move(record));
     } else if (!point.soft_merged)
         merge();
 }
