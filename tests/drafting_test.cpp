@@ -269,6 +269,21 @@ TEST_F(Drafting, ABoxSharesItsCornersAndSkipsSidesThatStandAlready) {
     EXPECT_EQ(plan().current_element, nullptr) << "a stroke lets go of the selection, even one that adds nothing";
 }
 
+// Without element snapping a new end finds no host, and only the box's own join takes the corner over.
+TEST_F(Drafting, UndoingABoxLeavesTheCornersItJoinedAsTheyStood) {
+    walls({{0, 0}, {200, 0}, {200, 150}});
+    prefs().ELEMENT_SNAPPING = false;
+    const QStringList before = file();
+    stroke(Mode::DRAW_SQUARE_WALL, {{400, -100}, {200, 0}});
+    ASSERT_EQ(line(1).s, line(4).e);
+    const QStringList after = file();
+    plan().undo.undo();
+    EXPECT_EQ(line(0).e, line(1).s);
+    EXPECT_EQ(file(), before);
+    plan().undo.redo();
+    EXPECT_EQ(file(), after);
+}
+
 TEST_F(Drafting, AnAreaStrokeLeavesOnlyItsLabel) {
     stroke(Mode::DRAW_SQUARE_FOOTAGE, {{240, 120}, {0, 0}});
     ASSERT_EQ(plan().lines.size(), 1);

@@ -144,6 +144,9 @@ void Merge::give_back(const Taken& taken) {
         }
         corner.point->hard_merged = corner.hard_merged;
         corner.point->set_position(corner.position);
+        // A corner of elements that are gone by now stays out of the drawing with them.
+        if (std::ranges::all_of(corner.point->users, &Line::is_deleted))
+            continue;
         corner.point->soft_un_delete();
         corner.point->announce_move();
     }

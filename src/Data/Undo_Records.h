@@ -22,10 +22,15 @@ struct Made {
 struct Made_Square {
     Undo::Kind kind;
     std::array<Line*, 4> sides;
-    /// Hard-merges a side with those before it.
-    void join(std::size_t side) const;
+    /// Of the sides' ends, what each join took over: corners that stood there already among it.
+    std::vector<std::pair<A_Point*, Merge::Taken>> joins = {};
+    /// Hard-merges a side with those before it, and with what stands at its corners.
+    void join(std::size_t side);
     void undo() const;
     void redo() const;
+
+private:
+    void join_again(std::size_t side) const;
 };
 
 /// Holds `elements_to_delete()` of the selection, taken before the delete.
