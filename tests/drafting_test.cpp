@@ -452,14 +452,21 @@ TEST_F(Drafting, ALabelIsTakenOnlyWithinItsText) {
     }
 }
 
+// The join is recorded as the point's move onto the end it found and the merge there, so that undo takes back what
+// the file says it was found on too.
 TEST_F(Drafting, ADoubleTapPartsACornerAndJoinsItAgain) {
     walls({{0, 0}, {200, 0}, {200, 150}});
     double_tap(at({200, 0}));
     EXPECT_NE(line(0).e, line(1).s);
     EXPECT_EQ(records().back(), Undo::UNMERGE);
+    const QStringList parted = file();
     double_tap(at({200, 0}));
     EXPECT_EQ(line(0).e, line(1).s);
-    EXPECT_EQ(records().size(), 5);
+    EXPECT_THAT(records(), ElementsAre(Undo::DRAW_WALL, Undo::HARD_MERGE, Undo::DRAW_WALL, Undo::UNMERGE,
+                                       Undo::MOVE_POINT, Undo::HARD_MERGE));
+    plan().undo.undo();
+    plan().undo.undo();
+    EXPECT_EQ(file(), parted);
 }
 
 // A wall shrunk to nothing has an end at the corner that its other end shares, and which cannot join it.

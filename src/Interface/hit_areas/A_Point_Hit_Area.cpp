@@ -29,8 +29,13 @@ void A_Point_Hit_Area::merge() {
     point.soft_merge_request = true;
     if (!point.merge.soft_merge_point_to_closest_line())
         return before.restore(point);
+    // What the search found and where it put the point is the file's too, and undo must take it back; recorded
+    // first, as a drag is, so that undo parts a corner that the join made before the point goes back.
+    auto* record = point.document.undo.add_command(Records::Point_Dragged{{&point, before, {}}});
     point.merge.complete_merge();
     point.announce_move();
+    if (record)
+        record->ended();
 }
 
 void A_Point_Hit_Area::m_begin(QPointF at) {
