@@ -79,7 +79,7 @@ TEST_F(Drafting, PauseChainsWallsAtOneCorner) {
     EXPECT_EQ(ends(0), QLineF(0, 0, 200, 0));
     EXPECT_EQ(ends(1), QLineF(200, 0, 200, 150));
     EXPECT_EQ(line(0).e, line(1).s);
-    EXPECT_THAT(records(), ElementsAre(Undo::DRAW_WALL, Undo::HARD_MERGE, Undo::DRAW_WALL));
+    EXPECT_THAT(records(), ElementsAre(Undo::DRAW_WALL, Undo::DRAW_WALL)) << "the join is the wall's own step";
     EXPECT_EQ(plan().current_element, &line(1));
     EXPECT_EQ(app().current_mode, Mode::SELECT);
 
@@ -427,8 +427,7 @@ TEST_F(Drafting, ANewEndLandsOnABodyWithoutRidingOnItAndJoinsAnEndAudibly) {
     walls({{300, 250}, {203, 152}});
     EXPECT_EQ(line(2).e, line(0).e);
     EXPECT_THAT(sounds, IsSupersetOf({Sounds::snap, Sounds::merge}));
-    EXPECT_THAT(records(),
-                ElementsAre(Undo::DRAW_WALL, Undo::DRAW_WALL, Undo::MOVE_LINE, Undo::HARD_MERGE, Undo::DRAW_WALL));
+    EXPECT_THAT(records(), ElementsAre(Undo::DRAW_WALL, Undo::DRAW_WALL, Undo::MOVE_LINE, Undo::DRAW_WALL));
 }
 
 TEST_F(Drafting, ATapSelectsAndRecordsNothing) {
@@ -462,8 +461,8 @@ TEST_F(Drafting, ADoubleTapPartsACornerAndJoinsItAgain) {
     const QStringList parted = file();
     double_tap(at({200, 0}));
     EXPECT_EQ(line(0).e, line(1).s);
-    EXPECT_THAT(records(), ElementsAre(Undo::DRAW_WALL, Undo::HARD_MERGE, Undo::DRAW_WALL, Undo::UNMERGE,
-                                       Undo::MOVE_POINT, Undo::HARD_MERGE));
+    EXPECT_THAT(records(),
+                ElementsAre(Undo::DRAW_WALL, Undo::DRAW_WALL, Undo::UNMERGE, Undo::MOVE_POINT, Undo::HARD_MERGE));
     plan().undo.undo();
     plan().undo.undo();
     EXPECT_EQ(file(), parted);
@@ -597,7 +596,7 @@ TEST_F(Drafting, AWallDrawnExactlyOverAnotherSharesBothItsEndsAgainWhenRedone) {
     walls({{0, 0}, {200, 0}});
     ASSERT_EQ(line(1).s, line(0).s);
     ASSERT_EQ(line(1).e, line(0).e);
-    EXPECT_THAT(records(), ElementsAre(Undo::DRAW_WALL, Undo::HARD_MERGE, Undo::HARD_MERGE, Undo::DRAW_WALL));
+    EXPECT_THAT(records(), ElementsAre(Undo::DRAW_WALL, Undo::DRAW_WALL));
     expect_exact_replay();
     plan().undo.undo();
     plan().undo.redo();
@@ -611,8 +610,8 @@ TEST_F(Drafting, ACornerDraggedOntoAnotherIsPartedIntoTheTwoCornersItJoined) {
     const QStringList before = file();
     pull({200, 0}, {600, 0});
     ASSERT_EQ(line(0).e, line(3).s);
-    ASSERT_THAT(records(), ElementsAre(Undo::DRAW_WALL, Undo::HARD_MERGE, Undo::DRAW_WALL, Undo::DRAW_WALL,
-                                       Undo::HARD_MERGE, Undo::DRAW_WALL, Undo::MOVE_POINT, Undo::HARD_MERGE));
+    ASSERT_THAT(records(), ElementsAre(Undo::DRAW_WALL, Undo::DRAW_WALL, Undo::DRAW_WALL, Undo::DRAW_WALL,
+                                       Undo::MOVE_POINT, Undo::HARD_MERGE));
     const QStringList after = file();
     plan().undo.undo();
     plan().undo.undo();
@@ -661,18 +660,24 @@ TEST_F(Drafting, PressingAnEndAndLettingGoWhereItStandsLeavesTheFileAsItWas) {
     EXPECT_THAT(records(), Not(Contains(Undo::MOVE_POINT)));
 }
 
-// A wall's ends join before the wall is recorded; undoing the wall parts the corner, and so must stopping short of it.
-TEST_F(Drafting, RedoingUpToTheCornerOfAWallNotYetRedoneLeavesTheCornerParted) {
-    walls({{0, 0}, {200, 0}, {200, 150}});
-    const QStringList two = file();
-    plan().undo.undo();
-    const QStringList corner = file();
-    undo_all();
-    for (int i = 0; i < 2; ++i)
+// An element's ends join what they land on before the element is recorded; undoing it alone would part a corner that
+// stood there before it, whole, and leave a state that the drawing never had.
+TEST_F(Drafting, AnElementDrawnOntoACornerIsOneStepThatGivesTheCornerBackAsItStood) {
+    for (const Mode mode : {Mode::DRAW_WALL, Mode::DRAW_SQUARE_WALL}) {
+        restart();
+        walls({{0, 0}, {200, 0}, {200, 150}});
+        const QStringList corner = file();
+        const std::size_t steps = records().size();
+        stroke(mode, {{200, 0}, {300, -100}});
+        ASSERT_EQ(plan().lines.back()->s, line(0).e) << int(mode);
+        EXPECT_EQ(records().size(), steps + 1) << int(mode);
+        const QStringList after = file();
+        plan().undo.undo();
+        EXPECT_EQ(file(), corner) << int(mode);
+        EXPECT_EQ(line(0).e, line(1).s) << int(mode);
         plan().undo.redo();
-    EXPECT_EQ(file(), corner);
-    plan().undo.redo();
-    EXPECT_EQ(file(), two);
+        EXPECT_EQ(file(), after) << int(mode);
+    }
 }
 
 TEST_F(Drafting, UndoingADeleteJoinsTheCornerWhereItStoodToTheFraction) {
