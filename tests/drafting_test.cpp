@@ -452,7 +452,7 @@ TEST_F(Drafting, ALabelIsTakenOnlyWithinItsText) {
 }
 
 // The join is recorded as the point's move onto the end it found and the merge there, so that undo takes back what
-// the file says it was found on too.
+// the file says it was found on too; the two are one step, as they are one tap.
 TEST_F(Drafting, ADoubleTapPartsACornerAndJoinsItAgain) {
     walls({{0, 0}, {200, 0}, {200, 150}});
     double_tap(at({200, 0}));
@@ -461,11 +461,12 @@ TEST_F(Drafting, ADoubleTapPartsACornerAndJoinsItAgain) {
     const QStringList parted = file();
     double_tap(at({200, 0}));
     EXPECT_EQ(line(0).e, line(1).s);
-    EXPECT_THAT(records(),
-                ElementsAre(Undo::DRAW_WALL, Undo::DRAW_WALL, Undo::UNMERGE, Undo::MOVE_POINT, Undo::HARD_MERGE));
-    plan().undo.undo();
+    EXPECT_THAT(records(), ElementsAre(Undo::DRAW_WALL, Undo::DRAW_WALL, Undo::UNMERGE, Undo::HARD_MERGE));
+    const QStringList joined = file();
     plan().undo.undo();
     EXPECT_EQ(file(), parted);
+    plan().undo.redo();
+    EXPECT_EQ(file(), joined);
 }
 
 // A wall shrunk to nothing has an end at the corner that its other end shares, and which cannot join it.

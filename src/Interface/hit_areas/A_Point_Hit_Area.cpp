@@ -30,12 +30,16 @@ void A_Point_Hit_Area::merge() {
     if (!point.merge.soft_merge_point_to_closest_line())
         return before.restore(point);
     // What the search found and where it put the point is the file's too, and undo must take it back; recorded
-    // first, as a drag is, so that undo parts a corner that the join made before the point goes back.
-    auto* record = point.document.undo.add_command(Records::Point_Dragged{{&point, before, {}}});
+    // first, as a drag is, so that undo parts a corner that the join made before the point goes back. The move and
+    // the join are one tap, and one step.
+    Undo& undo = point.document.undo;
+    const std::size_t place = undo.done();
+    auto* record = undo.add_command(Records::Point_Dragged{{&point, before, {}}});
     point.merge.complete_merge();
     point.announce_move();
     if (record)
         record->ended();
+    undo.fold_since(place);
 }
 
 void A_Point_Hit_Area::m_begin(QPointF at) {
