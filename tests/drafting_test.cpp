@@ -637,6 +637,23 @@ TEST_F(Drafting, ADoorOnAWallShrunkToNothingComesToWhereTheWallStands) {
     expect_exact_replay();
 }
 
+// A wall of no length has no way to face, so the replay of a drag that gives it one back cannot tell its door which way
+// it faced before.
+TEST_F(Drafting, ADoorOnAWallOfNoLengthFacesAsItDidWhenADragOfTheWallIsUndone) {
+    walls({{0, 0}, {200, 0}, {300, 150}});
+    stroke(Mode::DRAW_DOOR, {{100, 2}});
+    pull({0, 0}, {200, 0});
+    const QStringList shrunk = file();
+    pull({250, 75}, {250, 35});
+    ASSERT_NE(line(2).angle, 0);
+    const QStringList turned = file();
+    plan().undo.undo();
+    EXPECT_EQ(file(), shrunk);
+    plan().undo.redo();
+    EXPECT_EQ(file(), turned);
+    expect_exact_replay();
+}
+
 // Undoing all takes the door away before the drags that came before it, which must not carry it meanwhile: they
 // would bring it back a rounding off where it was put.
 TEST_F(Drafting, ADoorPutOnADraggedSlantedWallComesBackWhereItWasPut) {

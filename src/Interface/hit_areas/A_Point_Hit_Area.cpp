@@ -26,6 +26,7 @@ void A_Point_Hit_Area::on_double_click(Pointer_Event& event) {
 void A_Point_Hit_Area::merge() {
     Merge::clean_merge_flags(point.document);
     const Records::End_State before = Records::End_State::of(point);
+    const Records::Carried carried = Records::Carried::of({&point});
     point.soft_merge_request = true;
     if (!point.merge.soft_merge_point_to_closest_line())
         return before.restore(point);
@@ -34,7 +35,7 @@ void A_Point_Hit_Area::merge() {
     // the join are one tap, and one step.
     Undo& undo = point.document.undo;
     const std::size_t place = undo.done();
-    auto* record = undo.add_command(Records::Point_Dragged{{&point, before, {}}});
+    auto* record = undo.add_command(Records::Point_Dragged{{&point, before, {}}, carried});
     point.merge.complete_merge();
     point.announce_move();
     if (record)
@@ -45,6 +46,7 @@ void A_Point_Hit_Area::merge() {
 void A_Point_Hit_Area::m_begin(QPointF at) {
     start_ = point.position();
     before_ = Records::End_State::of(point);
+    carried_before_ = Records::Carried::of({&point});
     grip_ = cut(at - start_);
     point.hit_area.show_guide();
 }
@@ -59,7 +61,7 @@ void A_Point_Hit_Area::m_move(QPointF at) {
 void A_Point_Hit_Area::m_end() {
     if (point.position() != start_) {
         // Recorded first, so that undo parts a corner that the drag made before the point moves back.
-        auto* record = point.document.undo.add_command(Records::Point_Dragged{{&point, before_, {}}});
+        auto* record = point.document.undo.add_command(Records::Point_Dragged{{&point, before_, {}}, carried_before_});
         point.finish_move();
         if (record)
             record->ended();

@@ -22,5 +22,6 @@ private:
     A_Point& point;
     QPointF start_;
     Records::End_State before_; ///< at the press
+    Records::Carried carried_before_;
     QPoint grip_; ///< from the point to the pointer
 };

@@ -12,6 +12,7 @@ void Line_Hit_Area::m_begin(QPointF at) {
     before_s = Records::End_State::of(*line.s);
     before_e = Records::End_State::of(*line.e);
     angle_before = line.angle;
+    carried_before = Records::Carried::of({line.s, line.e});
 }
 
 void Line_Hit_Area::m_move(QPointF at) {
@@ -43,7 +44,8 @@ void Line_Hit_Area::m_end() {
 }
 
 Records::Line_Dragged* Line_Hit_Area::record_move() const {
-    return line.document.undo.add_command(Records::Line_Dragged{&line, {line.s, before_s, {}}, {line.e, before_e, {}}, angle_before});
+    return line.document.undo.add_command(
+        Records::Line_Dragged{&line, {line.s, before_s, {}}, {line.e, before_e, {}}, angle_before, 0, carried_before});
 }
 
 bool Circle_Hit_Area::keeps_to_axis() const {

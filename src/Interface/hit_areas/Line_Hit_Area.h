@@ -24,6 +24,7 @@ protected:
     QPointF local_start_point, start_s, start_e; ///< the pointer and the ends at the press
     Records::End_State before_s, before_e;
     double angle_before = 0;
+    Records::Carried carried_before;
 };
 
 class Circle_Hit_Area : public Line_Hit_Area {
