@@ -165,6 +165,28 @@ TEST_F(Panels, EditsShowAtOnceAndAreUndoneAndRedone) {
     }
 }
 
+// A replay carries what rides on the element along the way the edit went, a rounding off where the edit left it.
+TEST_F(Panels, WhatRidesOnAnElementComesBackToTheFractionWhenItsEditsAreUndoneAndRedone) {
+    for (const auto& [label, input] : {std::pair{"ANGLE", "37"}, {"LENGTH", "33"}, {"X", "7"}}) {
+        restart();
+        Line& wall = drawing().add<Wall>({0, 0}, {230, -137});
+        app().current_mode = Mode::DRAW_DOOR;
+        tap(drawing().to_stage({97, -58}));
+        const Line& door = *drawing().lines.back();
+        ASSERT_EQ(door.s->registered_on, &wall) << label;
+        wall.select();
+        app().panel_wanted.emit();
+        const QString before = drawing_text(drawing());
+        edit(label, input);
+        const QString after = drawing_text(drawing());
+        ASSERT_NE(after, before) << label;
+        drawing().undo.undo();
+        EXPECT_EQ(drawing_text(drawing()), before) << label;
+        drawing().undo.redo();
+        EXPECT_EQ(drawing_text(drawing()), after) << label;
+    }
+}
+
 TEST_F(Panels, EmptyAndOutOfRangeEntriesChangeNothing) {
     const std::pair<QString, QString> entries[] = {
         {"X", ""},

@@ -2,7 +2,8 @@
 // in bursts, and draws over what is there. At the end of each run, undoing all and redoing all must give back the
 // files the run began and ended with.
 // VELBRIM_RANDOM_SEED is the first seed; VELBRIM_RANDOM_SEEDS runs that many (else VELBRIM_RANDOM_EVENTS / 500, at
-// least 6), each of VELBRIM_RANDOM_LENGTH events (500); VELBRIM_RANDOM_PLAN names a drawing file to begin each from.
+// least 6), each of VELBRIM_RANDOM_LENGTH events (500), or else of as many as it takes to make VELBRIM_RANDOM_EDITS
+// edits; VELBRIM_RANDOM_PLAN names a drawing file to begin each from.
 #include "Actions/Drawing_Files.h"
 #include "Actions/Record_Reader.h"
 #include "Data/Open_Drawings.h"
@@ -80,8 +81,16 @@ protected:
         release();
     }
 
-    void act() {
+    /// Answers whether it was an edit: the current drawing's undo stream grew, and not by a redo.
+    bool act() {
+        const Drawing* drawing = Drawing::current_drawing;
+        const std::size_t records = drawing->undo.kinds().size();
         const int choice = below(23);
+        do_act(choice);
+        return choice != 20 && Drawing::current_drawing == drawing && drawing->undo.kinds().size() > records;
+    }
+
+    void do_act(int choice) {
         if (choice < 7) {
             tap(place());
         } else if (choice < 10) {
@@ -153,10 +162,18 @@ protected:
 
     void note_first_files() {
         first_files.clear();
-        first_files[Drawing::current_drawing] = file_records(*Drawing::current_drawing);
+        for (const auto& drawing : open_drawings().drawings())
+            first_files[drawing.get()] = file_records(*drawing);
         open_drawings().opened.listen([this](Drawing& drawing) { first_files[&drawing] = file_records(drawing); });
         open_drawings().loaded.listen([this](Drawing& drawing) { first_files[&drawing] = file_records(drawing); });
         open_drawings().closing.listen([this](Drawing& drawing) { first_files.erase(&drawing); });
+    }
+
+    /// What stands open ends as the user ends it before reaching undo: the label editor, for one, records its changes
+    /// only at DONE, and covers the toolbar until then.
+    void close_what_is_open() {
+        for (int closed = 0; closed < 4 && find_text("DONE"); ++closed)
+            tap_text("DONE");
     }
 
     /// Undoing every record gives back the file the stream began with, and redoing them all the file it ended with.
@@ -193,10 +210,12 @@ protected:
 
 TEST_F(Random_User, BreaksNothingAndLosesNothing) {
     const int asked_length = qEnvironmentVariableIntValue("VELBRIM_RANDOM_LENGTH");
-    const int length = asked_length > 0 ? asked_length : 500;
+    const int edits = qEnvironmentVariableIntValue("VELBRIM_RANDOM_EDITS");
+    const int length = asked_length > 0 || edits > 0 ? asked_length : 500;
     const int asked_seeds = qEnvironmentVariableIntValue("VELBRIM_RANDOM_SEEDS");
-    const int seeds =
-        asked_seeds > 0 ? asked_seeds : std::max(qEnvironmentVariableIntValue("VELBRIM_RANDOM_EVENTS") / length, 6);
+    const int seeds = asked_seeds > 0
+                          ? asked_seeds
+                          : std::max(qEnvironmentVariableIntValue("VELBRIM_RANDOM_EVENTS") / std::max(length, 1), 6);
     const int first_seed = qEnvironmentVariableIntValue("VELBRIM_RANDOM_SEED");
     QFile plan_file(qEnvironmentVariable("VELBRIM_RANDOM_PLAN"));
     const QByteArray plan = plan_file.open(QIODevice::ReadOnly) ? plan_file.readAll() : QByteArray();
@@ -207,8 +226,9 @@ TEST_F(Random_User, BreaksNothingAndLosesNothing) {
         if (!plan.isEmpty())
             load_remote_drawing("plan.velbrim", plan);
         note_first_files();
-        for (int i = 0; i < length; ++i)
-            act();
+        for (int i = 0, made = 0; edits > 0 ? made < edits : i < length; ++i)
+            made += act();
+        close_what_is_open();
         stage().snapshot();
         expect_exact_replay();
         expect_work_survives();

@@ -303,6 +303,24 @@ TEST_F(Symbols, ASwitchLosesItsMarkWithItsKindAndKeepsItsSpanInFiles) {
     EXPECT_EQ(last<Furniture>().s_width, 20);
 }
 
+TEST_F(Symbols, UndoingAKindThatShowsAMarkGivesTheLengthLabelBackAsItWas) {
+    double_tap(centre_of(toolbar().furniture_button));
+    tap_text("Bathroom");
+    tap_text("Bathtub");
+    tap(QPointF(300, 600));
+    const QString before = drawing_text(drawing());
+    double_tap({310, 610});
+    tap_text("CHANGE TYPE");
+    tap_text("Electrical");
+    tap_text("Switch\nSingle Pole");
+    ASSERT_EQ(last<Furniture>().label_status, Label_Status::LABEL_ON);
+    tap_text("DONE");
+    tap(toolbar().undo_button);
+    EXPECT_EQ(drawing_text(drawing()), before);
+    tap(toolbar().redo_button);
+    EXPECT_EQ(last<Furniture>().label_status, Label_Status::LABEL_ON);
+}
+
 TEST_F(Symbols, LettersKeepTheSizeThatAnEarlierKindGaveThemThroughAKindWithout) {
     double_tap(centre_of(toolbar().furniture_button));
     tap_text("Electrical");

@@ -79,7 +79,7 @@ TEST_F(Drafting, PauseChainsWallsAtOneCorner) {
     EXPECT_EQ(ends(0), QLineF(0, 0, 200, 0));
     EXPECT_EQ(ends(1), QLineF(200, 0, 200, 150));
     EXPECT_EQ(line(0).e, line(1).s);
-    EXPECT_THAT(records(), ElementsAre(Undo::DRAW_WALL, Undo::HARD_MERGE, Undo::DRAW_WALL));
+    EXPECT_THAT(records(), ElementsAre(Undo::DRAW_WALL, Undo::DRAW_WALL)) << "the join is the wall's own step";
     EXPECT_EQ(plan().current_element, &line(1));
     EXPECT_EQ(app().current_mode, Mode::SELECT);
 
@@ -269,6 +269,21 @@ TEST_F(Drafting, ABoxSharesItsCornersAndSkipsSidesThatStandAlready) {
     EXPECT_EQ(plan().current_element, nullptr) << "a stroke lets go of the selection, even one that adds nothing";
 }
 
+// Without element snapping a new end finds no host, and only the box's own join takes the corner over.
+TEST_F(Drafting, UndoingABoxLeavesTheCornersItJoinedAsTheyStood) {
+    walls({{0, 0}, {200, 0}, {200, 150}});
+    prefs().ELEMENT_SNAPPING = false;
+    const QStringList before = file();
+    stroke(Mode::DRAW_SQUARE_WALL, {{400, -100}, {200, 0}});
+    ASSERT_EQ(line(1).s, line(4).e);
+    const QStringList after = file();
+    plan().undo.undo();
+    EXPECT_EQ(line(0).e, line(1).s);
+    EXPECT_EQ(file(), before);
+    plan().undo.redo();
+    EXPECT_EQ(file(), after);
+}
+
 TEST_F(Drafting, AnAreaStrokeLeavesOnlyItsLabel) {
     stroke(Mode::DRAW_SQUARE_FOOTAGE, {{240, 120}, {0, 0}});
     ASSERT_EQ(plan().lines.size(), 1);
@@ -412,8 +427,7 @@ TEST_F(Drafting, ANewEndLandsOnABodyWithoutRidingOnItAndJoinsAnEndAudibly) {
     walls({{300, 250}, {203, 152}});
     EXPECT_EQ(line(2).e, line(0).e);
     EXPECT_THAT(sounds, IsSupersetOf({Sounds::snap, Sounds::merge}));
-    EXPECT_THAT(records(),
-                ElementsAre(Undo::DRAW_WALL, Undo::DRAW_WALL, Undo::MOVE_LINE, Undo::HARD_MERGE, Undo::DRAW_WALL));
+    EXPECT_THAT(records(), ElementsAre(Undo::DRAW_WALL, Undo::DRAW_WALL, Undo::MOVE_LINE, Undo::DRAW_WALL));
 }
 
 TEST_F(Drafting, ATapSelectsAndRecordsNothing) {
@@ -437,14 +451,37 @@ TEST_F(Drafting, ALabelIsTakenOnlyWithinItsText) {
     }
 }
 
+// The join is recorded as the point's move onto the end it found and the merge there, so that undo takes back what
+// the file says it was found on too; the two are one step, as they are one tap.
 TEST_F(Drafting, ADoubleTapPartsACornerAndJoinsItAgain) {
     walls({{0, 0}, {200, 0}, {200, 150}});
     double_tap(at({200, 0}));
     EXPECT_NE(line(0).e, line(1).s);
     EXPECT_EQ(records().back(), Undo::UNMERGE);
+    const QStringList parted = file();
     double_tap(at({200, 0}));
     EXPECT_EQ(line(0).e, line(1).s);
-    EXPECT_EQ(records().size(), 5);
+    EXPECT_THAT(records(), ElementsAre(Undo::DRAW_WALL, Undo::DRAW_WALL, Undo::UNMERGE, Undo::HARD_MERGE));
+    const QStringList joined = file();
+    plan().undo.undo();
+    EXPECT_EQ(file(), parted);
+    plan().undo.redo();
+    EXPECT_EQ(file(), joined);
+}
+
+// A wall shrunk to nothing has an end at the corner that its other end shares, and which cannot join it.
+TEST_F(Drafting, UndoingAPartedCornerJoinsOnlyTheEndsThatItParted) {
+    walls({{200, 150}, {300, 150}});
+    walls({{0, 0}, {200, 0}, {200, 150}});
+    pull({300, 150}, {200, 150});
+    ASSERT_EQ(line(0).s, line(2).e);
+    ASSERT_NE(line(0).e, line(0).s);
+    const QStringList before = file();
+    double_tap(at({200, 150}));
+    ASSERT_EQ(records().back(), Undo::UNMERGE);
+    plan().undo.undo();
+    EXPECT_EQ(file(), before);
+    EXPECT_EQ(line(0).s, line(2).e);
 }
 
 TEST_F(Drafting, FlippingADimensionLeavesTheCornerItSharesWithAWall) {
@@ -560,7 +597,7 @@ TEST_F(Drafting, AWallDrawnExactlyOverAnotherSharesBothItsEndsAgainWhenRedone) {
     walls({{0, 0}, {200, 0}});
     ASSERT_EQ(line(1).s, line(0).s);
     ASSERT_EQ(line(1).e, line(0).e);
-    EXPECT_THAT(records(), ElementsAre(Undo::DRAW_WALL, Undo::HARD_MERGE, Undo::HARD_MERGE, Undo::DRAW_WALL));
+    EXPECT_THAT(records(), ElementsAre(Undo::DRAW_WALL, Undo::DRAW_WALL));
     expect_exact_replay();
     plan().undo.undo();
     plan().undo.redo();
@@ -568,18 +605,97 @@ TEST_F(Drafting, AWallDrawnExactlyOverAnotherSharesBothItsEndsAgainWhenRedone) {
     EXPECT_EQ(line(1).e, line(0).e);
 }
 
-// A wall's ends join before the wall is recorded; undoing the wall parts the corner, and so must stopping short of it.
-TEST_F(Drafting, RedoingUpToTheCornerOfAWallNotYetRedoneLeavesTheCornerParted) {
+TEST_F(Drafting, ACornerDraggedOntoAnotherIsPartedIntoTheTwoCornersItJoined) {
     walls({{0, 0}, {200, 0}, {200, 150}});
-    const QStringList two = file();
+    walls({{400, 0}, {600, 0}, {600, 150}});
+    const QStringList before = file();
+    pull({200, 0}, {600, 0});
+    ASSERT_EQ(line(0).e, line(3).s);
+    ASSERT_THAT(records(), ElementsAre(Undo::DRAW_WALL, Undo::DRAW_WALL, Undo::DRAW_WALL, Undo::DRAW_WALL,
+                                       Undo::MOVE_POINT, Undo::HARD_MERGE));
+    const QStringList after = file();
     plan().undo.undo();
-    const QStringList corner = file();
-    undo_all();
-    for (int i = 0; i < 2; ++i)
-        plan().undo.redo();
-    EXPECT_EQ(file(), corner);
+    plan().undo.undo();
+    EXPECT_EQ(line(0).e, line(1).s);
+    EXPECT_EQ(line(2).e, line(3).s);
+    EXPECT_NE(line(0).e, line(2).e);
+    EXPECT_EQ(file(), before);
     plan().undo.redo();
-    EXPECT_EQ(file(), two);
+    plan().undo.redo();
+    EXPECT_EQ(file(), after);
+}
+
+// A drag passes through places that its replay skips, so what rides on a wall dragged down to nothing must not stay
+// where the drag last saw the wall with a length.
+TEST_F(Drafting, ADoorOnAWallShrunkToNothingComesToWhereTheWallStands) {
+    walls({{0, 0}, {200, 0}});
+    stroke(Mode::DRAW_DOOR, {{100, 2}});
+    const Line& door = line(1);
+    ASSERT_EQ(door.s->registered_on, &line(0));
+    pull({0, 0}, {200, 0});
+    EXPECT_EQ(door.s->position(), QPointF(200, 0));
+    expect_exact_replay();
+}
+
+// A wall of no length has no way to face, so the replay of a drag that gives it one back cannot tell its door which way
+// it faced before.
+TEST_F(Drafting, ADoorOnAWallOfNoLengthFacesAsItDidWhenADragOfTheWallIsUndone) {
+    walls({{0, 0}, {200, 0}, {300, 150}});
+    stroke(Mode::DRAW_DOOR, {{100, 2}});
+    pull({0, 0}, {200, 0});
+    const QStringList shrunk = file();
+    pull({250, 75}, {250, 35});
+    ASSERT_NE(line(2).angle, 0);
+    const QStringList turned = file();
+    plan().undo.undo();
+    EXPECT_EQ(file(), shrunk);
+    plan().undo.redo();
+    EXPECT_EQ(file(), turned);
+    expect_exact_replay();
+}
+
+// Undoing all takes the door away before the drags that came before it, which must not carry it meanwhile: they
+// would bring it back a rounding off where it was put.
+TEST_F(Drafting, ADoorPutOnADraggedSlantedWallComesBackWhereItWasPut) {
+    walls({{0, 0}, {230, -137}});
+    pull({115, -68}, {131, -41});
+    stroke(Mode::DRAW_DOOR, {{97, -23}});
+    ASSERT_EQ(line(1).s->registered_on, &line(0));
+    expect_exact_replay();
+}
+
+// The pointer's way from the drawing to the screen and back may be a rounding off, which is no move.
+TEST_F(Drafting, PressingAnEndAndLettingGoWhereItStandsLeavesTheFileAsItWas) {
+    walls({{-80, -100}, {-240, -100}, {-240, 20}});
+    plan().set_position({534.68, 492.92});
+    const QStringList before = file();
+    for (const QPointF end : {QPointF(-80, -100), QPointF(-240, -100), QPointF(-240, 20)}) {
+        press(at(end));
+        move(at(end));
+        release();
+        EXPECT_EQ(file(), before) << testing::PrintToString(end);
+    }
+    EXPECT_THAT(records(), Not(Contains(Undo::MOVE_POINT)));
+}
+
+// An element's ends join what they land on before the element is recorded; undoing it alone would part a corner that
+// stood there before it, whole, and leave a state that the drawing never had.
+TEST_F(Drafting, AnElementDrawnOntoACornerIsOneStepThatGivesTheCornerBackAsItStood) {
+    for (const Mode mode : {Mode::DRAW_WALL, Mode::DRAW_SQUARE_WALL}) {
+        restart();
+        walls({{0, 0}, {200, 0}, {200, 150}});
+        const QStringList corner = file();
+        const std::size_t steps = records().size();
+        stroke(mode, {{200, 0}, {300, -100}});
+        ASSERT_EQ(plan().lines.back()->s, line(0).e) << int(mode);
+        EXPECT_EQ(records().size(), steps + 1) << int(mode);
+        const QStringList after = file();
+        plan().undo.undo();
+        EXPECT_EQ(file(), corner) << int(mode);
+        EXPECT_EQ(line(0).e, line(1).s) << int(mode);
+        plan().undo.redo();
+        EXPECT_EQ(file(), after) << int(mode);
+    }
 }
 
 TEST_F(Drafting, UndoingADeleteJoinsTheCornerWhereItStoodToTheFraction) {

@@ -27,11 +27,32 @@ struct End_Dragged {
     End_State before, after;
 };
 
+/// The elements that ride, at any depth, on the elements that end at some points: a host's replay carries them
+/// along the places that it skips, and on a host of no length it cannot tell them which way to face.
+struct Carried {
+    struct Rider {
+        Line* element;
+        End_State s, e;
+        double angle;
+    };
+    std::vector<Rider> riders;
+
+    static Carried of(std::initializer_list<A_Point*> points);
+    /// Notes as well what rides on `hosts` and is not noted yet, nor among them.
+    void note(std::vector<const Line*> hosts);
+    /// Once the replay has carried them, back to the very state they were noted in.
+    void restore() const;
+};
+
 struct Point_Dragged {
     static constexpr auto kind = Undo::MOVE_POINT;
     End_Dragged move;
+    Carried carried_before = {}, carried_after = {};
     /// Once the drag has merged what it merges.
-    void ended() { move.after = End_State::of(*move.point); }
+    void ended() {
+        move.after = End_State::of(*move.point);
+        carried_after = Carried::of({move.point});
+    }
     void undo() const;
     void redo() const;
 };
@@ -42,10 +63,12 @@ struct Line_Dragged {
     Line* line;
     End_Dragged s, e;
     double angle_before, angle_after = 0;
+    Carried carried_before = {}, carried_after = {};
     void ended() {
         s.after = End_State::of(*s.point);
         e.after = End_State::of(*e.point);
         angle_after = line->angle;
+        carried_after = Carried::of({s.point, e.point});
     }
     void undo() const;
     void redo() const;

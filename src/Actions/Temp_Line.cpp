@@ -21,13 +21,16 @@ Drawing& document() {
 
 template <class Kind, Undo::Kind record>
 void make_straight(QPointF s, QPointF e) {
+    const std::size_t before = document().undo.done();
     document().undo.add_command(Records::Made{record, &document().add<Kind>(cut(s), cut(e))});
+    document().undo.fold_since(before);
 }
 
 template <class Kind, Undo::Kind record>
 void make_box(QPointF from, QPointF to) {
     const QPoint s = cut(from), e = cut(to), across{e.x(), s.y()}, down{s.x(), e.y()};
     const std::pair<QPoint, QPoint> sides[] = {{s, across}, {across, e}, {down, e}, {s, down}};
+    const std::size_t before = document().undo.done();
     Records::Made_Square made{record, {}};
     for (std::size_t i = 0; i < made.sides.size(); ++i) {
         const auto [start, end] = sides[i];
@@ -37,6 +40,7 @@ void make_box(QPointF from, QPointF to) {
         made.join(i);
     }
     document().undo.add_command(made);
+    document().undo.fold_since(before);
 }
 
 void make_area_label(QPointF s, QPointF e) {

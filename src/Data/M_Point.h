@@ -21,6 +21,7 @@ public:
 
     /// `position` is 0 at the element's start and 1 at its end.
     void add_m_point(A_Point& point, double position);
+    const std::vector<Rider>& riders() const { return riders_; }
     /// Where the registry holds `point`, if it does.
     std::optional<double> place_of(const A_Point& point) const;
     /// Moves every registered point to its place on the element, and so on for what rides on their elements.

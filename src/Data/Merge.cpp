@@ -5,6 +5,8 @@
 #include "Data/Undo_Records.h"
 #include "Platform/Numbers.h"
 
+#include <ranges>
+
 namespace {
 
 constexpr double SOFT_MERGE_REACH = 4; // drawing units
@@ -62,8 +64,9 @@ void Merge::complete_merge() {
         return;
     leave_host();
     if (point_.snapped_to_position == 0 || point_.snapped_to_position == 1) {
-        if (hard_merge())
-            point_.document.undo.add_command(Records::Hard_Merged{&point_});
+        Taken taken;
+        if (hard_merge(&taken))
+            point_.document.undo.add_command(Records::Hard_Merged{&point_, std::move(taken)});
         return;
     }
     Line* host = point_.snapped_to_element;
@@ -78,13 +81,13 @@ void Merge::complete_merge() {
     play(Sounds::snap);
 }
 
-bool Merge::hard_merge() {
+bool Merge::hard_merge(Taken* taken) {
     const QPointF here = round_half_up(point_.position());
     std::vector<A_Point*> candidates;
     for (A_Point* other : point_.document.points)
         if (round_half_up(other->position()) == here)
             candidates.push_back(other);
-    if (!hard_merge_with(candidates))
+    if (!hard_merge_with(candidates, taken))
         return false;
     show_ring(Ring::growing);
     play(Sounds::snap);
@@ -92,9 +95,13 @@ bool Merge::hard_merge() {
     return true;
 }
 
-bool Merge::hard_merge_with(std::span<A_Point* const> candidates) {
+bool Merge::hard_merge_with(std::span<A_Point* const> candidates, Taken* taken) {
     if (!point_.may_hard_merge() || point_.users.empty())
         return false;
+    if (taken)
+        *taken = {.hard_merged = point_.hard_merged,
+                  .turned_off = point_.press_mode() == A_Point::Press_Mode::none,
+                  .corners = {}};
     bool merged = false;
     for (A_Point* partner : candidates) {
         if (partner == &point_ || !partner->may_hard_merge() || !partner->in_drawing())
@@ -102,6 +109,12 @@ bool Merge::hard_merge_with(std::span<A_Point* const> candidates) {
         // An element's two ends must stay two points, and a corner is taken over whole or not at all.
         if (std::ranges::any_of(partner->users, [this](const Line* line) { return ends_at(*line, point_); }))
             continue;
+        if (taken) {
+            auto& corner =
+                taken->corners.emplace_back(Taken::Corner{partner, partner->position(), partner->hard_merged, {}});
+            for (Line* line : partner->users)
+                corner.ends.emplace_back(line, line->s == partner ? &Line::s : &Line::e);
+        }
         for (Line* line : std::vector(partner->users)) {
             line->replace_end(*partner, point_);
             if (line->is_locked)
@@ -116,6 +129,31 @@ bool Merge::hard_merge_with(std::span<A_Point* const> candidates) {
     point_.hard_merged = true;
     point_.soft_un_delete(); // a redo merges before it brings the point's own element back
     return true;
+}
+
+// A delete in between may have parted the corner into each element's own point: the ends are found where they are.
+void Merge::give_back(const Taken& taken) {
+    for (const Taken::Corner& corner : taken.corners | std::views::reverse) {
+        for (const auto& [line, end] : corner.ends) {
+            A_Point* now = line->*end;
+            if (now == corner.point)
+                continue;
+            line->replace_end(*now, *corner.point);
+            if (now->users.empty())
+                now->soft_delete();
+        }
+        corner.point->hard_merged = corner.hard_merged;
+        corner.point->set_position(corner.position);
+        // A corner of elements that are gone by now stays out of the drawing with them.
+        if (std::ranges::all_of(corner.point->users, &Line::is_deleted))
+            continue;
+        corner.point->soft_un_delete();
+        corner.point->announce_move();
+    }
+    point_.hard_merged = taken.hard_merged;
+    taken.turned_off ? point_.turn_off() : point_.turn_on();
+    for (Line* line : point_.users)
+        line->paint();
 }
 
 void Merge::unmerge() {

@@ -27,9 +27,11 @@ struct Mirrored {
 
 /// `CHANGE_DOOR_TYPE`, or `CHANGE_WINDOW_TYPE` for a window or a catalogue symbol.
 struct Type_Changed {
+    /// A kind that shows a marker, such as a switch, turns the length label on; the kind before it must not keep it.
     struct Form {
         int sub_type;
         double s_width;
+        Label_Status label_status;
     };
     Undo::Kind kind;
     Drawn_Symbol* element;
@@ -39,6 +41,8 @@ struct Type_Changed {
     void set(Form form) const {
         element->s_width = form.s_width;
         element->change_type(form.sub_type);
+        element->label_status = form.label_status;
+        element->paint_label();
         element->make_default();
     }
 };

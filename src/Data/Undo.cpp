@@ -41,3 +41,15 @@ std::vector<Undo::Kind> Undo::kinds() const {
         kinds.push_back(stream_[i]->kind());
     return kinds;
 }
+
+void Undo::fold_since(std::size_t place) {
+    if (place + 1 >= count_ || count_ != stream_.size())
+        return;
+    auto folded = std::make_unique<Folded>();
+    for (std::size_t i = place; i < count_; ++i)
+        folded->parts.push_back(std::move(stream_[i]));
+    stream_.resize(place);
+    stream_.push_back(std::move(folded));
+    count_ = stream_.size();
+    changed.emit();
+}

@@ -5,6 +5,8 @@
 #include "Platform/Signal.h"
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class Undo {
 public:
@@ -60,6 +62,12 @@ public:
     bool redo();
     /// Of the records that can be undone, oldest first.
     std::vector<Kind> kinds() const;
+    /// How many records can be undone: a place in the stream to fold from.
+    std::size_t done() const { return count_; }
+    /// Makes the records added since `place` one step, of the last one's kind, that undo takes back whole. An edit
+    /// whose parts record themselves as they happen, such as an element whose ends join what they land on, is one
+    /// step for the user, and undoing a part alone would leave a state that the edit never had.
+    void fold_since(std::size_t place);
 
     Signal<> changed; ///< a record was added or replayed
     /// Asked once an edit or a replay is done. False takes it back at once, so that nothing changed, and keeps the
@@ -80,6 +88,19 @@ private:
         void undo() override { record.undo(); }
         void redo() override { record.redo(); }
         Record record;
+    };
+
+    struct Folded final : Command {
+        std::vector<std::unique_ptr<Command>> parts;
+        Kind kind() const override { return parts.back()->kind(); }
+        void undo() override {
+            for (auto part = parts.rbegin(); part != parts.rend(); ++part)
+                (*part)->undo();
+        }
+        void redo() override {
+            for (auto& part : parts)
+                part->redo();
+        }
     };
 
     bool add(std::unique_ptr<Command> command);

@@ -22,10 +22,15 @@ struct Made {
 struct Made_Square {
     Undo::Kind kind;
     std::array<Line*, 4> sides;
-    /// Hard-merges a side with those before it.
-    void join(std::size_t side) const;
+    /// Of the sides' ends, what each join took over: corners that stood there already among it.
+    std::vector<std::pair<A_Point*, Merge::Taken>> joins = {};
+    /// Hard-merges a side with those before it, and with what stands at its corners.
+    void join(std::size_t side);
     void undo() const;
     void redo() const;
+
+private:
+    void join_again(std::size_t side) const;
 };
 
 /// Holds `elements_to_delete()` of the selection, taken before the delete.
@@ -41,17 +46,19 @@ struct Deleted {
 struct Hard_Merged {
     static constexpr auto kind = Undo::HARD_MERGE;
     A_Point* point;
-    void undo() const { point->merge.unmerge(); }
-    void redo() const {
-        if (!std::ranges::all_of(point->users, &Line::is_deleted))
-            point->merge.hard_merge();
-    }
+    Merge::Taken taken;
+    void undo() const { point->merge.give_back(taken); }
+    void redo() const;
 };
 
+/// Undo joins again just the ends that were parted, and not whatever else has come to stand there.
 struct Unmerged {
     static constexpr auto kind = Undo::UNMERGE;
     A_Point* point;
-    void undo() const { point->merge.hard_merge(); }
+    std::vector<std::pair<Line*, A_Point * Line::*>> ends;
+    /// Before the point is unmerged.
+    static Unmerged of(A_Point& point);
+    void undo() const;
     void redo() const { point->merge.unmerge(); }
 };
 

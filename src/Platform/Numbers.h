@@ -28,6 +28,11 @@ inline QPoint cut(QPointF p) {
     return {cut(p.x()), cut(p.y())};
 }
 
+/// Whether two places are the very same, where `==` forgives a difference in the last digits.
+inline bool same_place(QPointF a, QPointF b) {
+    return a.x() == b.x() && a.y() == b.y();
+}
+
 /// The same direction within -180 to 180 degrees.
 inline double wrap_degrees(double degrees) {
     const double turn = std::fmod(degrees, 360);

@@ -47,7 +47,7 @@ std::array<QLineF, 2> Dimension_Line::extensions() const {
 
 void Dimension_Line::draw() {
     if (!measure())
-        return;
+        return m_points.redraw_m_points(); // onto the one place it has shrunk to, as a replay would put them
     const auto [at_start, at_end] = extensions();
     s_extension->set_position(at_start.p1());
     e_extension->set_position(at_end.p1());

@@ -81,7 +81,7 @@ A_Point& Line::point_before_merge(const A_Point& end) const {
 
 void Line::draw() {
     if (!measure())
-        return;
+        return m_points.redraw_m_points(); // onto the one place it has shrunk to, as a replay would put them
     angle_rad = Utility::to_radian(angle);
     c = round_half_up(c);
     can_be_merged_with = true;
@@ -195,7 +195,14 @@ void Line::delete_element() {
         return;
     de_select();
     hit_area.hide_guide();
-    parted_ = {.corners = {}, .riders = m_points.delete_all_m_points()};
+    parted_ = {.corners = {}, .riders = m_points.delete_all_m_points(), .rides = {}};
+    // A deleted end that rode on a host would go on following it, and come back where the host's replays carried
+    // it, a little off where the edit had put it.
+    for (A_Point* end : {s, e})
+        if (Line* host = end->registered_on) {
+            parted_.rides.push_back({{end, host->m_points.place_of(*end).value_or(0)}, host});
+            M_Point::remove_from_all_lines(*end);
+        }
     for (A_Point* end : {s, e})
         if (end->users.size() > 1) {
             auto& [point, ends] = parted_.corners.emplace_back(Parted::Corner{end, {}});
@@ -238,6 +245,8 @@ void Line::join_what_the_delete_parted() {
     for (const auto& [point, position] : std::exchange(parted_.riders, {}))
         if (!point->registered_on && point->snapped_to_element == this)
             m_points.add_m_point(*point, position);
+    for (const auto& [end, host] : std::exchange(parted_.rides, {}))
+        host->m_points.add_m_point(*end.point, end.position);
 }
 
 QJsonObject Line::record() const {

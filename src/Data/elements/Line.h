@@ -17,7 +17,7 @@ public:
 
     /// Enters the element in its drawing, merges its ends where element snapping is on, draws and selects it.
     virtual void init(QPoint start, QPoint end);
-    /// Derives the geometry from the end points and repaints. Does nothing while they coincide.
+    /// Derives the geometry from the end points and repaints. While they coincide, only carries what rides on it there.
     virtual void draw();
     void paint() override;
     virtual void redraw_hit_area();
@@ -142,8 +142,13 @@ private:
             A_Point* point; ///< the shared one
             std::vector<std::pair<Line*, A_Point * Line::*>> ends;
         };
+        struct Ride {
+            M_Point::Rider end; ///< of this element
+            Line* host;
+        };
         std::vector<Corner> corners;
         std::vector<M_Point::Rider> riders;
+        std::vector<Ride> rides; ///< of its own ends on others
     };
 
     /// What the record was counted to cost, in 16 bytes: one record's figures lie far below 2^32, and one beyond is

@@ -1,6 +1,7 @@
 #include "Interface/attributes/Editors.h"
 
 #include "Actions/Grid.h"
+#include "Actions/Move_Records.h"
 #include "Data/Drawing.h"
 #include "Data/Symbol_Records.h"
 #include "Data/Undo_Records.h"
@@ -70,6 +71,28 @@ template <class Record>
 void carry_out(const Element& element, const Record& record) {
     record.redo();
     element.document.undo.add_command(record);
+}
+
+/// What rides on the element goes back to the very state the edit found or left it in, once a replay has carried it.
+template <class Record>
+struct Carrying : Record {
+    Records::Carried before, after = {};
+    void undo() const {
+        Record::undo();
+        before.restore();
+    }
+    void redo() const {
+        Record::redo();
+        after.restore();
+    }
+};
+
+template <class Record>
+void carry_out(Line& line, const Record& record) {
+    Carrying<Record> carrying{record, Records::Carried::of({line.s, line.e})};
+    record.redo();
+    carrying.after = Records::Carried::of({line.s, line.e});
+    line.document.undo.add_command(carrying);
 }
 
 /// Lengths and angles are recorded rounded, so replaying them backward would leave the end a little out of place.
@@ -258,7 +281,9 @@ Rules E_Extension_Size_Attr(Dimension_Line& line) {
 }
 
 Rules Pos_APoint_Attr(A_Point& point, Axis axis) {
-    const auto set = [&point](QPointF place) { carry_out(point, Records::Point_Set{{&point, point.position(), place}}); };
+    const auto set = [&point](QPointF place) {
+        carry_out(point, Records::Point_Set{{&point, point.position(), place}});
+    };
     return {axis_label(axis), [&point, axis](Measure) { return whole_text(along(point.position(), axis)); },
             [&point, axis, set](int step) { set(point.position() + unit_step(axis) * step); },
             [&point, axis, set](double number) {

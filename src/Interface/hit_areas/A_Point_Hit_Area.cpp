@@ -15,8 +15,9 @@ void A_Point_Hit_Area::on_double_click(Pointer_Event& event) {
     if (app().current_mode != Mode::SELECT)
         return;
     if (point.hard_merged) {
+        Records::Unmerged record = Records::Unmerged::of(point);
         point.merge.unmerge();
-        point.document.undo.add_command(Records::Unmerged{&point});
+        point.document.undo.add_command(std::move(record));
     } else if (!point.soft_merged)
         merge();
 }
@@ -25,15 +26,26 @@ void A_Point_Hit_Area::on_double_click(Pointer_Event& event) {
 void A_Point_Hit_Area::merge() {
     Merge::clean_merge_flags(point.document);
     const Records::End_State before = Records::End_State::of(point);
+    const Records::Carried carried = Records::Carried::of({&point});
     point.soft_merge_request = true;
     if (!point.merge.soft_merge_point_to_closest_line())
         return before.restore(point);
+    // What the search found and where it put the point is the file's too, and undo must take it back; recorded
+    // first, as a drag is, so that undo parts a corner that the join made before the point goes back. The move and
+    // the join are one tap, and one step.
+    Undo& undo = point.document.undo;
+    const std::size_t place = undo.done();
+    auto* record = undo.add_command(Records::Point_Dragged{{&point, before, {}}, carried});
     point.merge.complete_merge();
     point.announce_move();
+    if (record)
+        record->ended();
+    undo.fold_since(place);
 }
 
 void A_Point_Hit_Area::m_begin(QPointF at) {
-    press_ = std::make_unique<const Press>(Press{Records::End_State::of(point), cut(at - point.position())});
+    press_ = std::make_unique<const Press>(
+        Press{Records::End_State::of(point), Records::Carried::of({&point}), cut(at - point.position())});
     point.hit_area.show_guide();
 }
 
@@ -47,10 +59,15 @@ void A_Point_Hit_Area::m_move(QPointF at) {
 void A_Point_Hit_Area::m_end() {
     if (point.position() != press_->before.position) {
         // Recorded first, so that undo parts a corner that the drag made before the point moves back.
-        auto* record = point.document.undo.add_command(Records::Point_Dragged{{&point, press_->before, {}}});
+        auto* record =
+            point.document.undo.add_command(Records::Point_Dragged{{&point, press_->before, {}}, press_->carried});
         point.finish_move();
         if (record)
             record->ended();
+    } else if (!same_place(point.position(), press_->before.position)) {
+        // The pointer's way to the drawing and back may leave the point a rounding off where it was, which counts as
+        // no move and so has no record: it goes back to the very place. What follows it moved by less than it heeds.
+        press_->before.restore(point);
     }
     press_.reset();
     hide_guide();

@@ -24,6 +24,7 @@ private:
     /// The point at the press, which undo puts back, and the grip from it to the pointer.
     struct Press {
         Records::End_State before;
+        Records::Carried carried; ///< what rides on the point, as it stood
         QPoint grip;
     };
 

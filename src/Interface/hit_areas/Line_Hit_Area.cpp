@@ -7,7 +7,8 @@ void Line_Hit_Area::m_begin(QPointF at) {
     line.hit_area.show_guide();
     line.draw();
     press_ = std::make_unique<const Press>(
-        Press{at, Records::End_State::of(*line.s), Records::End_State::of(*line.e), line.angle});
+        Press{at, Records::End_State::of(*line.s), Records::End_State::of(*line.e), line.angle,
+              Records::Carried::of({line.s, line.e})});
 }
 
 void Line_Hit_Area::m_move(QPointF at) {
@@ -41,7 +42,8 @@ void Line_Hit_Area::m_end() {
 
 Records::Line_Dragged* Line_Hit_Area::record_move() const {
     return line.document.undo.add_command(
-        Records::Line_Dragged{&line, {line.s, press_->s, {}}, {line.e, press_->e, {}}, press_->angle});
+        Records::Line_Dragged{&line, {line.s, press_->s, {}}, {line.e, press_->e, {}}, press_->angle, 0,
+                             press_->carried});
 }
 
 bool Circle_Hit_Area::keeps_to_axis() const {

@@ -29,6 +29,7 @@ protected:
         QPointF at;
         Records::End_State s, e;
         double angle;
+        Records::Carried carried; ///< what rides on the ends, as it stood
     };
 
     Line& line;

@@ -37,10 +37,17 @@ void Symbol_Hit_Area::m_end() {
     if (has_moved()) {
         auto* record = record_move();
         line.s->merge.complete_merge();
-        if (Line* host = line.s->snapped_to_element)
+        // The other riders of the host the symbol lands on move too, if they stood off their places.
+        Line* host = line.s->snapped_to_element;
+        if (host && record)
+            record->carried_before.note({host, &line});
+        if (host)
             host->m_points.redraw_m_points();
-        if (record)
+        if (record) {
             record->ended();
+            if (host)
+                record->carried_after.note({host, &line});
+        }
     } else {
         // Each move looked for a host; a drag that ends where it began leaves the symbol as it found it.
         press_->s.restore(*line.s);

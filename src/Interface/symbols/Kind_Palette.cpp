@@ -41,11 +41,14 @@ void Kind_Palette::pick(int kind, std::optional<double> width) {
         toolbar().show_in_select_mode();
         return;
     }
-    const Records::Type_Changed change{type_ == Element_Type::DOOR ? Undo::CHANGE_DOOR_TYPE : Undo::CHANGE_WINDOW_TYPE,
-                                       symbol,
-                                       {symbol->sub_type, symbol->s_width},
-                                       {kind, width.value_or(symbol->s_width)}};
-    change.redo();
+    Records::Type_Changed change{type_ == Element_Type::DOOR ? Undo::CHANGE_DOOR_TYPE : Undo::CHANGE_WINDOW_TYPE,
+                                 symbol,
+                                 {symbol->sub_type, symbol->s_width, symbol->label_status},
+                                 {kind, width.value_or(symbol->s_width), symbol->label_status}};
+    symbol->s_width = change.after.s_width;
+    symbol->change_type(kind);
+    symbol->make_default();
+    change.after.label_status = symbol->label_status;
     symbol->document.undo.add_command(change);
     Property_Panels::property_panels->show();
 }
