@@ -133,7 +133,8 @@ bool Merge::hard_merge_with(std::span<A_Point* const> candidates, Taken* taken) 
 
 // A delete in between may have parted the corner into each element's own point: the ends are found where they are.
 void Merge::give_back(const Taken& taken) {
-    for (const Taken::Corner& corner : taken.corners | std::views::reverse) {
+    for (auto it = taken.corners.rbegin(); it != taken.corners.rend(); ++it) {
+        const Taken::Corner& corner = *it;
         for (const auto& [line, end] : corner.ends) {
             A_Point* now = line->*end;
             if (now == corner.point)
