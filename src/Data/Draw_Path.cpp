@@ -1,5 +1,7 @@
 #include "Data/Draw_Path.h"
 
+#include "Platform/display/Path_Cut.h"
+
 #include <QPainter>
 
 #include <array>
@@ -90,26 +92,16 @@ public:
 
     void move_to(QPointF point) { pen_ = point, broken_ = true; }
 
-    /// The part of the line from the pen within the box, found by cutting it at each side in turn.
+    /// The part of the line from the pen within the box.
     void line_to(QPointF to) {
         const QPointF from = std::exchange(pen_, to);
-        const QPointF step = to - from;
-        double enter = 0, leave = 1;
-        const auto side = [&](double toward, double room) { // room: how far inside the side `from` lies
-            if (toward == 0)
-                return room >= 0;
-            const double t = room / toward;
-            if (toward < 0)
-                enter = std::max(enter, t);
-            else
-                leave = std::min(leave, t);
-            return enter <= leave;
-        };
-        if (!(side(-step.x(), from.x() - box_.left()) && side(step.x(), box_.right() - from.x()) &&
-              side(-step.y(), from.y() - box_.top()) && side(step.y(), box_.bottom() - from.y()))) {
+        const auto inside = Path_Cut::stretch_inside(from, to, box_);
+        if (!inside) {
             broken_ = true;
             return;
         }
+        const auto [enter, leave] = *inside;
+        const QPointF step = to - from;
         begin(enter == 0 ? from : from + enter * step);
         part_.lineTo(leave == 1 ? to : from + leave * step);
         broken_ = leave < 1;

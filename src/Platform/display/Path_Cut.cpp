@@ -28,27 +28,6 @@ bool touches(const QRectF& a, const QRectF& b) {
     return a.left() <= b.right() && a.right() >= b.left() && a.top() <= b.bottom() && a.bottom() >= b.top();
 }
 
-/// The fractions of the segment from `a` to `b` between which it lies in `box`, if any of it does.
-std::optional<std::pair<double, double>> stretch_inside(QPointF a, QPointF b, const QRectF& box) {
-    double from = 0, to = 1;
-    const QPointF d = b - a;
-    // Keeps the fractions t for which p * t <= q.
-    const auto keep = [&](double p, double q) {
-        if (p == 0)
-            return q >= 0;
-        const double t = q / p;
-        if (p < 0)
-            from = std::max(from, t);
-        else
-            to = std::min(to, t);
-        return from <= to;
-    };
-    if (keep(-d.x(), a.x() - box.left()) && keep(d.x(), box.right() - a.x()) && keep(-d.y(), a.y() - box.top()) &&
-        keep(d.y(), box.bottom() - a.y()))
-        return std::pair(from, to);
-    return std::nullopt;
-}
-
 using Cubic = std::array<QPointF, 4>;
 
 std::pair<Cubic, Cubic> halves(const Cubic& c) {
@@ -128,7 +107,7 @@ private:
     /// and after it. A hairline keeps its lines whole: the stroker clips them itself, and one begun elsewhere would
     /// fall on its pixels a little differently.
     void line(QPointF from, QPointF to) {
-        const auto inside = stretch_inside(from, to, box_);
+        const auto inside = Path_Cut::stretch_inside(from, to, box_);
         const QPointF along = to - from;
         const double length = std::hypot(along.x(), along.y());
         if (filling_ || hairline_ || !(length > longest_))
@@ -312,6 +291,26 @@ QPainterPath Path_Cut::filled_within(const QPainterPath& path, const QRectF& box
         if (const QPolygonF kept = clipped(ring, box); kept.size() > 2)
             within.addPolygon(kept), within.closeSubpath();
     return within;
+}
+
+std::optional<std::pair<double, double>> Path_Cut::stretch_inside(QPointF a, QPointF b, const QRectF& box) {
+    double from = 0, to = 1;
+    const QPointF d = b - a;
+    // Keeps the fractions t for which p * t <= q.
+    const auto keep = [&](double p, double q) {
+        if (p == 0)
+            return q >= 0;
+        const double t = q / p;
+        if (p < 0)
+            from = std::max(from, t);
+        else
+            to = std::min(to, t);
+        return from <= to;
+    };
+    if (keep(-d.x(), a.x() - box.left()) && keep(d.x(), box.right() - a.x()) && keep(-d.y(), a.y() - box.top()) &&
+        keep(d.y(), box.bottom() - a.y()))
+        return std::pair(from, to);
+    return std::nullopt;
 }
 
 QPainterPath Path_Cut::outline_within(const QPainterPath& outline, const QRectF& box, double pixel) {

@@ -5,7 +5,13 @@
 
 #include <QPainterPath>
 
+#include <optional>
+#include <utility>
+
 namespace Path_Cut {
+
+/// The fractions of the segment from `a` to `b` between which it lies in `box`, if any of it does.
+std::optional<std::pair<double, double>> stretch_inside(QPointF a, QPointF b, const QRectF& box);
 
 /// The parts of `path` that come into `box`, for stroking with a pen that reaches no further than the box's margin
 /// beyond what is to be seen. Each stretch of lines and curves that comes into the box is kept with the line or curve
