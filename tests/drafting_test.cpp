@@ -736,6 +736,26 @@ TEST_F(Drafting, ASymbolPressedAndMovedNowhereKeepsTheHostItHad) {
     EXPECT_THAT(records(), ElementsAre(Undo::DRAW_FURNITURE, Undo::DRAW_WALL));
 }
 
+// A window dropped on a corner stays where it was dropped when the wall turns, and a tap must not turn it after.
+TEST_F(Drafting, ATapOnAWindowLeftAtATurnedCornerTurnsNothing) {
+    walls({{-200, 0}, {0, 0}, {0, 200}});
+    stroke(Mode::DRAW_WINDOW, {{-300, -100}});
+    Line& window = line(2);
+    const auto middle = [&window] { return QLineF(window.s->position(), window.e->position()).center(); };
+    pull(middle(), middle() + QPointF(300, 100));
+    ASSERT_EQ(window.s->position(), QPointF(0, 0));
+    ASSERT_EQ(window.s->snapped_to_element, &line(0));
+    pull({-200, 0}, {-200, -200});
+    ASSERT_NE(line(0).angle, window.angle);
+    const QStringList before = file();
+    const std::vector<Undo::Kind> made = records();
+    tap(at(middle()));
+    EXPECT_EQ(plan().current_element, &window);
+    EXPECT_EQ(file(), before);
+    EXPECT_EQ(records(), made);
+    expect_exact_replay();
+}
+
 TEST_F(Drafting, ADoorDraggedOntoASlantedWallAndBackTakesBackItsAngle) {
     walls({{0, 0}, {200, 200}});
     stroke(Mode::DRAW_DOOR, {{-200, -100}});

@@ -49,10 +49,16 @@ void Symbol_Hit_Area::m_end() {
                 record->carried_after.note({host, &line});
         }
     } else {
-        // Each move looked for a host; a drag that ends where it began leaves the symbol as it found it.
+        // Each move looked for a host; a drag that ends where it began leaves the symbol as it found it. Told of the
+        // move, an opening faces the wall its end names, and a wall turned at a corner leaves an opening there as it
+        // stood: the angle goes back once more, for a tap records nothing.
         press_->s.restore(*line.s);
         line.angle = press_->angle;
         line.s->announce_move();
+        if (line.angle != press_->angle) {
+            line.angle = press_->angle;
+            line.draw();
+        }
     }
     press_.reset();
     hide_guide();
