@@ -223,16 +223,9 @@ void stroke_by_runs(QPainter& painter, const QPainterPath& lines, QPen pen, cons
     color.setAlphaF(1);
     pen.setColor(color);
     const auto covered = [&](const QRectF& box) {
-        const QRect area =
-            to_layer.mapRect(box.adjusted(-reach, -reach, reach, reach)).toAlignedRect().adjusted(-1, -1, 1, 1) &
-            layer.rect();
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
-            for (int x = area.left(); x <= area.right(); ++x)
-                if (qAlpha(row[x]) != 255)
-                    return false;
-        }
-        return true;
+        return Path_Cut::covered(
+            layer, to_layer.mapRect(box.adjusted(-reach, -reach, reach, reach)).toAlignedRect().adjusted(-1, -1, 1, 1) &
+                       layer.rect());
     };
     QPainterPath run;
     double length = 0;
@@ -288,7 +281,7 @@ public:
         if (!(length > 0))
             return;
         const QPointF across = QPointF(-along.y(), along.x()) * (radius_ / length);
-        add(clipped({from + across, to + across, to - across, from - across}));
+        add(Path_Cut::clipped({from + across, to + across, to - across, from - across}, box_));
     }
     /// The disk about a point of the path, as far as it lies within the box.
     void add_disk(QPointF centre);
@@ -298,7 +291,6 @@ public:
     }
 
 private:
-    QPolygonF clipped(QPolygonF polygon) const;
     void add(QPolygonF polygon) {
         if (polygon.size() < 3)
             return;
@@ -323,34 +315,6 @@ private:
     double radius_, step_;
     QPainterPath polygons_;
 };
-
-/// Of the polygon within the box: cut by each side in turn.
-QPolygonF Wide_Stroke::clipped(QPolygonF polygon) const {
-    const auto cut = [&](auto inside, auto crossing) {
-        QPolygonF kept;
-        for (qsizetype i = 0; i < polygon.size(); ++i) {
-            const QPointF a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-            if (inside(a))
-                kept << a;
-            if (inside(a) != inside(b))
-                kept << crossing(a, b);
-        }
-        polygon = std::move(kept);
-    };
-    const auto at_x = [](double x) {
-        return
-            [x](QPointF a, QPointF b) { return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x())); };
-    };
-    const auto at_y = [](double y) {
-        return
-            [y](QPointF a, QPointF b) { return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y); };
-    };
-    cut([&](QPointF p) { return p.x() >= box_.left(); }, at_x(box_.left()));
-    cut([&](QPointF p) { return p.x() <= box_.right(); }, at_x(box_.right()));
-    cut([&](QPointF p) { return p.y() >= box_.top(); }, at_y(box_.top()));
-    cut([&](QPointF p) { return p.y() <= box_.bottom(); }, at_y(box_.bottom()));
-    return polygon;
-}
 
 /// The box's sides are followed where they lie within the disk, and the disk's edge from where it leaves one side to
 /// where it comes back to another: only the arcs within the box get points, however large the disk.

@@ -228,17 +228,6 @@ QPainterPath run_part(const QPainterPath& path, std::span<const Graphics::Run> r
     return part;
 }
 
-/// Whether every pixel of `box` is already fully covered.
-bool covered(const QImage& layer, const QRect& box) {
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
-        for (int x = box.left(); x <= box.right(); ++x)
-            if (qAlpha(row[x]) != 255)
-                return false;
-    }
-    return true;
-}
-
 /// Each run near `area` stroked on its own, from the point where the run before it ends. With round caps and joins,
 /// the caps where two runs meet cover what the join between them would. Into a layer, a run is left out where the
 /// runs before it have covered every pixel it could reach: a path that scribbles over itself a thousand times costs
@@ -251,8 +240,8 @@ void stroke_by_runs(QPainter& painter, const QPainterPath& path, std::span<const
         const Bounds box = runs[i].box.grown(reach);
         if (!box.touches(area))
             continue;
-        if (layer &&
-            covered(*layer, to_pixels.mapRect(box.rect()).toAlignedRect().adjusted(-1, -1, 1, 1) & layer->rect()))
+        if (layer && Path_Cut::covered(*layer, to_pixels.mapRect(box.rect()).toAlignedRect().adjusted(-1, -1, 1, 1) &
+                                                   layer->rect()))
             continue;
         painter.strokePath(run_part(path, runs, i), pen);
     }

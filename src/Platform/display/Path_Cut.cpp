@@ -1,5 +1,6 @@
 #include "Platform/display/Path_Cut.h"
 
+#include <QImage>
 #include <QPolygonF>
 
 #include <algorithm>
@@ -243,7 +244,9 @@ double signed_area(const QPolygonF& ring) {
     return twice / 2;
 }
 
-QPolygonF clipped(QPolygonF ring, const QRectF& box) {
+} // namespace
+
+QPolygonF Path_Cut::clipped(QPolygonF ring, const QRectF& box) {
     const auto at_x = [](double x) {
         return
             [x](QPointF a, QPointF b) { return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x())); };
@@ -262,7 +265,15 @@ QPolygonF clipped(QPolygonF ring, const QRectF& box) {
         ring, [&](QPointF p) { return p.y() <= box.bottom(); }, at_y(box.bottom()));
 }
 
-} // namespace
+bool Path_Cut::covered(const QImage& layer, const QRect& box) {
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (qAlpha(row[x]) != 255)
+                return false;
+    }
+    return true;
+}
 
 bool Path_Cut::covers(const QPainterPath& path, const QRectF& box, double half_width) {
     const std::array corners{box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()};
@@ -288,7 +299,7 @@ QPainterPath Path_Cut::filled_within(const QPainterPath& path, const QRectF& box
     QPainterPath within;
     within.setFillRule(path.fillRule());
     for (const QPolygonF& ring : Flattener(box, pixel).rings(path))
-        if (const QPolygonF kept = clipped(ring, box); kept.size() > 2)
+        if (const QPolygonF kept = Path_Cut::clipped(ring, box); kept.size() > 2)
             within.addPolygon(kept), within.closeSubpath();
     return within;
 }
@@ -322,7 +333,7 @@ QPainterPath Path_Cut::outline_within(const QPainterPath& outline, const QRectF&
     std::map<std::vector<std::pair<qint64, qint64>>, std::pair<QPolygonF, qint64>> rings;
     qint64 covering = 0;
     for (const QPolygonF& ring : Flattener(box, pixel).rings(outline)) {
-        QPolygonF kept = clipped(ring, box);
+        QPolygonF kept = Path_Cut::clipped(ring, box);
         const double area = signed_area(kept);
         const int turn = area > 0 ? 1 : -1;
         // A ring of no area fills nothing, but the rasterizer would follow its edges down the box all the same.
@@ -345,8 +356,8 @@ QPainterPath Path_Cut::outline_within(const QPainterPath& outline, const QRectF&
     QPainterPath within;
     within.setFillRule(Qt::WindingFill);
     // Each ring winds by one where it winds at all, so a count beyond one more than all the others adds nothing.
-    const qint64 most = std::ranges::count_if(rings, [](const auto& ring) { return ring.second.second != 0; }) +
-                        (covering != 0);
+    const qint64 most =
+        std::ranges::count_if(rings, [](const auto& ring) { return ring.second.second != 0; }) + (covering != 0);
     const auto add = [&](QPolygonF polygon, qint64 count) {
         if (count < 0)
             std::ranges::reverse(polygon);

@@ -3,13 +3,19 @@
 // screen, or a stroke as wide as a town, cost seconds for the little of it in view. Cut first, they cost what shows.
 #pragma once
 
+#include <QImage>
 #include <QPainterPath>
+#include <QPolygonF>
 
 #include <optional>
 #include <utility>
 
 namespace Path_Cut {
 
+/// The part of a polygon within `box`, cut by each side in turn.
+QPolygonF clipped(QPolygonF ring, const QRectF& box);
+/// Whether every pixel of `box`, which lies within `layer`, is already fully covered.
+bool covered(const QImage& layer, const QRect& box);
 /// The fractions of the segment from `a` to `b` between which it lies in `box`, if any of it does.
 std::optional<std::pair<double, double>> stretch_inside(QPointF a, QPointF b, const QRectF& box);
 
