@@ -28,6 +28,7 @@
 #include "Data/elements/Wall.h"
 #include "Desktop_Program.h"
 #include "Interface/boxes/Note_Panel.h"
+#include "Interface/hit_areas/Hit_Area.h"
 #include "Platform/Files.h"
 #include "Platform/Main_Window.h"
 #include "Platform/network/Stand_In_Web.h"
@@ -559,6 +560,35 @@ Far_Curves measure_far_curves() {
     return far;
 }
 
+/// Frames of one freehand path of 400,000 points that scribbles to and fro over 600 by 400 units, all of it in view
+/// and selected, with the wide highlight that a press on it shows: at zoom 1 and at zoom 3.
+struct Scribble {
+    double zoom_1_ms, zoom_3_ms;
+};
+
+Scribble measure_scribble() {
+    Run run;
+    constexpr int POINTS = 400'000, ACROSS = 1000;
+    Draw_Path::Path path;
+    path.reserve(POINTS);
+    for (int i = 0; i < POINTS; ++i) {
+        const int row = i / ACROSS, along = i % ACROSS;
+        const QPointF point(along * 0.6 - 300, (row % 133) * 3 - 200.0 + (along % 2) * 3);
+        path.push_back({path.empty() ? Draw_Path::WIDE_MOVE_TO : Draw_Path::WIDE_LINE_TO, {}, point});
+    }
+    Freehand& scribble = plan().add<Freehand>({}, {});
+    scribble.free_init(std::move(path));
+    scribble.hit_area.set_alpha(Hit_Area::DRAG_ALPHA);
+    plan().set_position(prefs().screen_centre());
+    end_event();
+    Scribble frames{};
+    frames.zoom_1_ms = time_ms(3, [] { Stage::stage->snapshot(); });
+    Zoom::zoom_by(3);
+    end_event();
+    frames.zoom_3_ms = time_ms(3, [] { Stage::stage->snapshot(); });
+    return frames;
+}
+
 /// Start-up, resident size and idle CPU, each measured in a fresh process.
 struct Start_Up {
     double app_ms, empty_ms, resident_kb, empty_resident_kb, idle_cpu_ms;
@@ -654,7 +684,8 @@ int child(int argc, char** argv, const QString& kind) {
 }
 
 void print_table(const std::vector<Figures>& all, const Start_Up& start, std::optional<Stroke_Taps> taps,
-                 std::optional<Far_Records> far = {}, std::optional<Far_Curves> curves = {}) {
+                 std::optional<Far_Records> far = {}, std::optional<Far_Curves> curves = {},
+                 std::optional<Scribble> scribble = {}) {
     std::printf("| %-46s | %-38s | %-25s | %-4s |\n", "what", "measured", "must reach", "met");
     std::printf("|%s|%s|%s|%s|\n", QByteArray(48, '-').data(), QByteArray(40, '-').data(), QByteArray(27, '-').data(),
                 QByteArray(6, '-').data());
@@ -727,6 +758,10 @@ void print_table(const std::vector<Figures>& all, const Start_Up& start, std::op
                 .arg(ms(curves->zoom_1_ms), ms(curves->zoom_3_ms))
                 .arg(curves->zoom_3_ms / curves->zoom_1_ms, 0, 'f', 1),
             "zoom 3 <= 3x zoom 1", curves->zoom_3_ms <= 3 * curves->zoom_1_ms);
+    if (scribble)
+        row("frame of a scribble of 400,000 points, pressed",
+            QString("zoom 1 %1, zoom 3 %2").arg(ms(scribble->zoom_1_ms), ms(scribble->zoom_3_ms)), "under 200 ms",
+            std::max(scribble->zoom_1_ms, scribble->zoom_3_ms) < 200);
     row("start-up to first paint", QString("%1, empty Qt window %2").arg(ms(start.app_ms), ms(start.empty_ms)),
         "report", {});
     row("resident when empty",
@@ -754,7 +789,7 @@ int main(int argc, char** argv) {
     if ((argc == 3 || argc == 4) && QByteArray(argv[1]) == "--dxf")
         return measure_dxf(QByteArray(argv[2]).toInt(), argc == 4 ? QString(argv[3]) : QString());
     if (argc == 2 && QByteArray(argv[1]) == "--taps") {
-        print_table({}, {}, measure_stroke_taps(), {}, measure_far_curves());
+        print_table({}, {}, measure_stroke_taps(), {}, measure_far_curves(), measure_scribble());
         return 0;
     }
     if (argc == 2 && QByteArray(argv[1]) == "--far") {
@@ -784,6 +819,7 @@ int main(int argc, char** argv) {
     std::vector<Figures> best;
     for (const std::optional<Figures>& figures : all)
         best.push_back(*figures);
-    print_table(best, measure_start_up(), measure_stroke_taps(), measure_far_records(), measure_far_curves());
+    print_table(best, measure_start_up(), measure_stroke_taps(), measure_far_records(), measure_far_curves(),
+                measure_scribble());
     return 0;
 }

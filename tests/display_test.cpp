@@ -2,6 +2,7 @@
 #include "Platform/Clock.h"
 #include "Platform/display/Bitmap.h"
 #include "Platform/display/Path_Cut.h"
+#include "Platform/display/Round_Ink.h"
 #include "Platform/display/Stage.h"
 #include "Platform/display/Text_Node.h"
 
@@ -619,4 +620,85 @@ TEST(Path_Cut, AStrokeOrFillFarLargerThanTheScreenIsCutToWhatItCoversThere) {
     EXPECT_LE(tip.elementCount(), 8);
     EXPECT_TRUE(tip.contains(QPointF(-400, 0)));
     EXPECT_FALSE(tip.contains(QPointF(400, 0)));
+}
+
+namespace {
+
+/// Lines of a path in pixels: `count` of them, each `stride` long at most, wandering over a square of `size`; with
+/// `bends`, runs of lines far shorter than a pixel, as a curve becomes when it is flattened.
+std::vector<std::pair<QPointF, QPointF>> wandering_lines(int count, double stride, double size, bool bends,
+                                                         unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> step(-stride, stride), unit(0, 1);
+    std::vector<std::pair<QPointF, QPointF>> lines;
+    QPointF at(size / 2, size / 2);
+    double turn = 0;
+    while (int(lines.size()) < count) {
+        QPointF by = bends && unit(random) < 0.5 ? QPointF(std::cos(turn += 0.05), std::sin(turn)) * 0.08
+                                                 : QPointF(step(random), step(random));
+        if (!QRectF(-10, -10, size + 20, size + 20).contains(at + by))
+            by = -by;
+        lines.emplace_back(at, at + by);
+        at += by;
+    }
+    return lines;
+}
+
+QImage stroked_by_qt(const std::vector<std::pair<QPointF, QPointF>>& lines, const QRect& pixels, double radius) {
+    QImage picture(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainterPath path;
+    for (const auto& [from, to] : lines) {
+        if (path.elementCount() == 0 || path.currentPosition() != from)
+            path.moveTo(from - pixels.topLeft());
+        path.lineTo(to - pixels.topLeft());
+    }
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.strokePath(path, QPen(Qt::white, 2 * radius, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    return picture;
+}
+
+} // namespace
+
+TEST(Round_Ink, BothWaysInkAsTheStrokerDoes) {
+    const struct {
+        const char* name;
+        int count;
+        double stride, radius;
+        bool bends;
+    } cases[] = {{"sparse and thin", 300, 30, 1, false},
+                 {"thick over itself", 20000, 4, 6, false},
+                 {"curves in short lines", 6000, 12, 1.5, true},
+                 {"a pixel and a half wide", 300, 30, 0.75, false},
+                 {"wide strides", 400, 90, 14, false}};
+    const QRect pixels(-20, -30, 220, 190);
+    const auto alpha = [](const QImage& picture, int x, int y) { return qAlpha(picture.pixel(x, y)); };
+    for (const auto& [name, count, stride, radius, bends] : cases) {
+        const auto lines = wandering_lines(count, stride, 200, bends, 7);
+        const QImage expected = stroked_by_qt(lines, pixels, radius);
+        QImage by[2];
+        for (const Round_Ink::Way way : {Round_Ink::Way::line_by_line, Round_Ink::Way::by_distance}) {
+            Round_Ink ink(pixels, radius);
+            for (const auto& [from, to] : lines)
+                ink.add(from, to);
+            by[way == Round_Ink::Way::by_distance] = ink.image(QColor(255, 255, 255, 255), way);
+        }
+        int inked = 0, unlike_qt = 0, unlike = 0;
+        double ink_qt = 0, ink_mine = 0;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x) {
+                const int qt = alpha(expected, x, y), mine = alpha(by[0], x, y);
+                inked += qt > 0, ink_qt += qt, ink_mine += mine;
+                unlike_qt += std::abs(mine - qt) > 96;
+                unlike += std::abs(alpha(by[1], x, y) - mine) > 16;
+            }
+        EXPECT_GT(inked, 1000) << name;
+        // The smoothing of an edge goes by the distance of a pixel's centre from the nearest line, not by the area
+        // that all the lines cover: where two edges meet in a pixel, the stroker inks it more. Few pixels are far
+        // apart, and the ink as a whole is about the same.
+        EXPECT_LE(unlike_qt, inked / 40) << name;
+        EXPECT_NEAR(ink_mine / ink_qt, 1, 0.06) << name;
+        EXPECT_LE(unlike, inked / 500) << name << ": the two ways";
+    }
 }

@@ -1,6 +1,7 @@
 #include "Data/Draw_Path.h"
 
 #include "Platform/display/Path_Cut.h"
+#include "Platform/display/Round_Ink.h"
 
 #include <QPainter>
 
@@ -38,8 +39,8 @@ using namespace Draw_Path;
 /// that the runs of a path of a million points are few beside it.
 constexpr int RUN_ELEMENTS = 64;
 
-/// Past this many elements in view, the stroke is painted run by run into a layer.
-constexpr int PAINTED_BY_RUNS = 256;
+/// Past this many elements in view, the stroke is inked into a layer of its own.
+constexpr int INKED_PAST = 256;
 
 /// A curve is halved no more often than this; a piece of the 40th halving of a curve within reach is far below
 /// a pixel, and is kept whole.
@@ -194,67 +195,31 @@ QPainterPath flattened(const QPainterPath& path, double tolerance) {
     return lines;
 }
 
-/// Each run of `lines` stroked on its own, from the point where the run before it ends, into a layer of the pixels
-/// painted; a run is left out where those before it covered every pixel it could reach, so that a path that
-/// scribbles over itself a thousand times costs about what its ink does once. A run ends after RUN_ELEMENTS
-/// elements or RUN_PIXELS of length: the rasterizer fills one outline in time that grows with the edges that cross
-/// each row of pixels times the length they cover there, and long lines across the view cross every row. With round
-/// caps and joins, the caps where two runs meet cover what the join between them would. The layer is laid on at the
-/// pen's alpha: runs that cross would each darken the other where one stroke does not.
-void stroke_by_runs(QPainter& painter, const QPainterPath& lines, QPen pen, const QRectF& device_area) {
-    constexpr double RUN_PIXELS = 512;
+/// `lines` inked (`Round_Ink`) and laid on as one layer. Ink takes the union of what the lines cover, so that where
+/// the path crosses itself it is no darker than one stroke, as the stroker's single outline would be.
+void stroke_as_ink(QPainter& painter, const QPainterPath& lines, const QColor& color, double width,
+                   const QRectF& device_area) {
     const double ratio = painter.device()->devicePixelRatioF();
     const QTransform to_device = painter.deviceTransform();
-    const double reach = pen.widthF() / 2, run_length = RUN_PIXELS / magnification(to_device);
+    const double radius = width / 2 * magnification(to_device), reach = radius + 1;
     const QRect pixels =
-        (device_area & to_device.mapRect(lines.controlPointRect().adjusted(-reach, -reach, reach, reach)))
-            .toAlignedRect()
-            .adjusted(-1, -1, 1, 1);
+        (device_area & to_device.mapRect(lines.controlPointRect()).adjusted(-reach, -reach, reach, reach))
+            .toAlignedRect();
     if (pixels.isEmpty())
         return;
-    QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    QPainter into(&layer);
-    into.setRenderHints(painter.renderHints());
-    const QTransform to_layer = to_device * QTransform::fromTranslate(-pixels.x(), -pixels.y());
-    into.setTransform(to_layer);
-    QColor color = pen.color();
-    const double alpha = color.alphaF();
-    color.setAlphaF(1);
-    pen.setColor(color);
-    const auto covered = [&](const QRectF& box) {
-        return Path_Cut::covered(
-            layer, to_layer.mapRect(box.adjusted(-reach, -reach, reach, reach)).toAlignedRect().adjusted(-1, -1, 1, 1) &
-                       layer.rect());
-    };
-    QPainterPath run;
-    double length = 0;
-    const auto paint_run = [&] {
-        if (run.elementCount() > 1 && !covered(run.controlPointRect()))
-            into.strokePath(run, pen);
-        const QPointF end = run.currentPosition();
-        run.clear();
-        run.moveTo(end);
-        length = 0;
-    };
+    Round_Ink ink(pixels, radius);
+    QPointF pen;
     for (int i = 0; i < lines.elementCount(); ++i) {
         const QPainterPath::Element element = lines.elementAt(i);
-        if (element.isMoveTo()) {
-            run.moveTo(element);
-            continue;
-        }
-        const QPointF step = QPointF(element) - run.currentPosition();
-        length += std::hypot(step.x(), step.y());
-        run.lineTo(element);
-        if (run.elementCount() >= RUN_ELEMENTS || length > run_length)
-            paint_run();
+        const QPointF point = to_device.map(QPointF(element));
+        if (element.isLineTo())
+            ink.add(pen, point);
+        pen = point;
     }
-    paint_run();
-    into.end();
+    QImage layer = ink.image(color);
     layer.setDevicePixelRatio(ratio);
     painter.save();
     painter.resetTransform();
-    painter.setOpacity(painter.opacity() * alpha);
     painter.drawImage(QPointF(pixels.topLeft()) / ratio, layer);
     painter.restore();
 }
@@ -502,8 +467,8 @@ void Round_Stroke::paint_content(QPainter& painter, Tint tint) const {
     if (wide)
         last_painted_ =
             from_device.map(fill_wide(painter, last_painted_, device_area, width_ / 2 * pixels_per_unit, pen.brush()));
-    else if (!hairline && last_painted_.elementCount() > PAINTED_BY_RUNS)
-        stroke_by_runs(painter, last_painted_, pen, device_area);
+    else if (!hairline && last_painted_.elementCount() > INKED_PAST)
+        stroke_as_ink(painter, last_painted_, pen.color(), width_, device_area);
     else
         painter.strokePath(last_painted_, pen);
 }

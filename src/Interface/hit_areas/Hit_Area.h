@@ -21,10 +21,10 @@ public:
     virtual void m_move(QPointF at) = 0;
     virtual void m_end() = 0;
 
-protected:
     /// How paths and symbols show their hit shape while they are dragged.
     static constexpr double DRAG_ALPHA = 0.25;
 
+protected:
     void show_travel(QPointF travel) const;
     /// Unless the joystick keeps them.
     void hide_guide() const;
