@@ -634,8 +634,10 @@ std::vector<std::pair<QPointF, QPointF>> wandering_lines(int count, double strid
     QPointF at(size / 2, size / 2);
     double turn = 0;
     while (int(lines.size()) < count) {
-        QPointF by = bends && unit(random) < 0.5 ? QPointF(std::cos(turn += 0.05), std::sin(turn)) * 0.08
-                                                 : QPointF(step(random), step(random));
+        const bool bend = bends && unit(random) < 0.5;
+        if (bend)
+            turn += 0.05;
+        QPointF by = bend ? QPointF(std::cos(turn), std::sin(turn)) * 0.08 : QPointF(step(random), step(random));
         if (!QRectF(-10, -10, size + 20, size + 20).contains(at + by))
             by = -by;
         lines.emplace_back(at, at + by);
