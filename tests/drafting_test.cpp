@@ -753,6 +753,34 @@ TEST_F(Drafting, ATapOnAWindowLeftAtATurnedCornerTurnsNothing) {
     EXPECT_EQ(plan().current_element, &window);
     EXPECT_EQ(file(), before);
     EXPECT_EQ(records(), made);
+    // Nor does anything else that tells it its end moved, as undoing what was drawn onto that corner does.
+    window.s->announce_move();
+    EXPECT_EQ(file(), before);
+    expect_exact_replay();
+}
+
+TEST_F(Drafting, ADimensionShrunkToNothingKeepsItsHandlesAtTheTipsOfItsExtensions) {
+    stroke(Mode::DRAW_DIMENSION_LINE, {{0, 0}, {200, 0}});
+    auto& dimension = static_cast<Dimension_Line&>(line(0));
+    pull({200, 0}, {0, 0});
+    ASSERT_EQ(dimension.e->position(), dimension.s->position());
+    for (const auto& [end, handle, size] : {std::tuple{dimension.s, dimension.s_extension, dimension.s_extension_size},
+                                            std::tuple{dimension.e, dimension.e_extension, dimension.e_extension_size}})
+        EXPECT_NEAR(Utility::distance(end->position(), handle->position()), dimension.line_width + size, 1e-6);
+    expect_exact_replay();
+}
+
+TEST_F(Drafting, WhatRidesOnASymbolGoesWithIt) {
+    stroke(Mode::DRAW_FURNITURE, {{100, 100}});
+    Line& furniture = line(0);
+    const QPointF middle = QLineF(furniture.s->position(), furniture.e->position()).center();
+    stroke(Mode::DRAW_DOOR, {middle + QPointF(0, 1)});
+    const Line& door = line(1);
+    ASSERT_EQ(door.s->registered_on, &furniture);
+    const QPointF rides_at = door.s->position() - furniture.s->position();
+    pull(furniture.s->position() + QPointF(2, 2), furniture.s->position() + QPointF(62, 42));
+    ASSERT_NE(furniture.s->position(), QPointF(100, 100));
+    EXPECT_LT(Utility::distance(door.s->position() - furniture.s->position(), rides_at), 1e-6);
     expect_exact_replay();
 }
 

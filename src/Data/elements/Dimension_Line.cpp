@@ -46,11 +46,14 @@ std::array<QLineF, 2> Dimension_Line::extensions() const {
 }
 
 void Dimension_Line::draw() {
-    if (!measure())
-        return m_points.redraw_m_points(); // onto the one place it has shrunk to, as a replay would put them
+    // The handles stand at the tips of their extensions even on a line shrunk to nothing, across the angle it had:
+    // a handle left behind would give its extension another size at its next step.
+    const bool measured = measure();
     const auto [at_start, at_end] = extensions();
     s_extension->set_position(at_start.p1());
     e_extension->set_position(at_end.p1());
+    if (!measured)
+        return m_points.redraw_m_points(); // onto the one place it has shrunk to, as a replay would put them
     finish_draw();
 }
 

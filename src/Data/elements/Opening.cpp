@@ -11,7 +11,8 @@ void Opening::move_line(QPointF position) {
 }
 
 void Opening::on_point_move(A_Point& point) {
-    if (s->snapped_to_element)
+    // Along an element it faces that element; at one's end it stands as it was put, since it rides nothing there.
+    if (s->snapped_to_element && s->snapped_to_position != 0 && s->snapped_to_position != 1)
         angle = s->snapped_to_element->angle;
     Drawn_Symbol::on_point_move(point);
 }

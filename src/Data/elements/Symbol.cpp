@@ -52,6 +52,7 @@ void Symbol::place() {
     paint();
     redraw_hit_area();
     hit_area.redraw_guide();
+    m_points.redraw_m_points(); // what rides on it goes with it, as on any element
     announce_adjusted();
 }
 
