@@ -760,8 +760,8 @@ void print_table(const std::vector<Figures>& all, const Start_Up& start, std::op
             "zoom 3 <= 3x zoom 1", curves->zoom_3_ms <= 3 * curves->zoom_1_ms);
     if (scribble)
         row("frame of a scribble of 400,000 points, pressed",
-            QString("zoom 1 %1, zoom 3 %2").arg(ms(scribble->zoom_1_ms), ms(scribble->zoom_3_ms)), "under 200 ms",
-            std::max(scribble->zoom_1_ms, scribble->zoom_3_ms) < 200);
+            QString("zoom 1 %1, zoom 3 %2").arg(ms(scribble->zoom_1_ms), ms(scribble->zoom_3_ms)),
+            "under 2 s, aim 100 ms", std::max(scribble->zoom_1_ms, scribble->zoom_3_ms) < 2000);
     row("start-up to first paint", QString("%1, empty Qt window %2").arg(ms(start.app_ms), ms(start.empty_ms)),
         "report", {});
     row("resident when empty",

@@ -275,10 +275,18 @@ void Round_Ink::ink_by_distance() {
         }
 
     const double reach = radius_ + 0.5 + HALF_DIAGONAL;
-    const auto measured = [&](int x, int y, long nearest_squared) {
+    const auto measured = [&](int x, int y, int near_x, int near_y, long nearest_squared) {
         const double nearest_cell = std::sqrt(double(nearest_squared));
         const QPointF centre(x - margin + 0.5, y - margin + 0.5);
         double nearest = NONE;
+        // The lines of the nearest cell first: most often one of them inks the pixel whole, and then that is all.
+        const auto measure_cell = [&](std::size_t cell) {
+            for (int i = first[cell]; i < first[cell + 1]; ++i)
+                nearest = std::min(nearest, lines_[std::size_t(listed[std::size_t(i)])].distance(centre));
+            return nearest <= radius_ - 0.5;
+        };
+        if (measure_cell(std::size_t(near_y) * columns + near_x))
+            return std::uint8_t(255);
         const double outer = std::min(reach, nearest_cell + 2 * HALF_DIAGONAL);
         const int most = int(std::floor(outer));
         for (int dy = std::max(-most, -y); dy <= std::min(most, rows - 1 - y); ++dy) {
@@ -297,9 +305,8 @@ void Round_Ink::ink_by_distance() {
                     dx = skip + 1;
                 if (dx > std::min(farthest, columns - 1 - x))
                     break;
-                const std::size_t cell = std::size_t(y + dy) * columns + (x + dx);
-                for (int i = first[cell]; i < first[cell + 1]; ++i)
-                    nearest = std::min(nearest, lines_[std::size_t(listed[std::size_t(i)])].distance(centre));
+                if (measure_cell(std::size_t(y + dy) * columns + (x + dx)))
+                    return std::uint8_t(255);
             }
         }
         return depth(nearest);
@@ -337,12 +344,13 @@ void Round_Ink::ink_by_distance() {
         for (int x = margin; x < margin + width_; ++x) {
             while (boundary[at + 1] < x)
                 ++at;
-            const long across = x - parabola[at], nearest_squared = across * across + long(height[at]);
+            const int near_x = parabola[at], near_y = nearest_row[std::size_t(y) * columns + near_x];
+            const long across = x - near_x, nearest_squared = across * across + long(height[at]);
             const double nearest_cell = std::sqrt(double(nearest_squared));
             if (nearest_cell + HALF_DIAGONAL <= radius_ - 0.5)
                 row[x - margin] = 255;
             else if (nearest_cell < reach + HALF_DIAGONAL)
-                row[x - margin] = measured(x, y, nearest_squared);
+                row[x - margin] = measured(x, y, near_x, near_y, nearest_squared);
         }
     }
 }
