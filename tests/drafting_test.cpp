@@ -6,12 +6,14 @@
 #include "Actions/Touch_Handler.h"
 #include "Actions/Zoom.h"
 #include "Data/Open_Drawings.h"
+#include "Data/Undo_Records.h"
 #include "Data/elements/Circle.h"
 #include "Data/elements/Custom_Symbol.h"
 #include "Data/elements/Dimension_Line.h"
 #include "Data/elements/Freehand.h"
 #include "Data/elements/Text.h"
 #include "Interface/prefs/Standard_Setup.h"
+#include "Interface/prefs_subpanels/Setting_Boxes.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -799,6 +801,23 @@ TEST_F(Drafting, ADoorDraggedOntoASlantedWallAndBackTakesBackItsAngle) {
     EXPECT_EQ(door.angle, 45);
     EXPECT_EQ(door.s->registered_on, &line(0));
     expect_exact_replay();
+}
+
+TEST_F(Drafting, UndoingAScaleGivesEachWallTheThicknessItHad) {
+    const QStringList first = {"{" + plan().get_json_object().mid(1)};
+    walls({{0, 0}, {200, 0}});
+    Line& wall = line(0);
+    Scale::convert(4);
+    const Records::Wall_Thickness_Set thicker{&wall, wall.wall_thickness, 50};
+    thicker.redo();
+    plan().undo.add_command(thicker);
+    Scale::convert(1); // a quarter of 50 is not a whole unit
+    ASSERT_EQ(wall.wall_thickness, 12);
+    plan().undo.undo();
+    EXPECT_EQ(wall.wall_thickness, 50);
+    plan().undo.redo();
+    EXPECT_EQ(wall.wall_thickness, 12);
+    expect_exact_replay(first);
 }
 
 TEST_F(Drafting, ASlowlyDraggedPathStaysUnderThePointerAtAnyZoomAndScale) {

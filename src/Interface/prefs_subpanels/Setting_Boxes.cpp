@@ -23,16 +23,30 @@ void choose_units(Unit_System units) {
                                      : "WARNING:\nMetric to Imperial scale conversion not 1:1");
 }
 
+/// Thicknesses are whole units, and a quarter of one is rounded: each element gets back the thickness it had at either
+/// scale rather than the rounding scaled again.
 struct Scale_Adjusted {
     static constexpr auto kind = Undo::ADJUST_DRAWING_SCALE;
+    using Thicknesses = std::vector<std::pair<Line*, int>>;
     Drawing* drawing;
     int new_scale, previous_scale;
+    Thicknesses previous_thicknesses, new_thicknesses;
 
-    void undo() const { apply(previous_scale); }
-    void redo() const { apply(new_scale); }
-    void apply(int scale) const {
+    void undo() const { apply(previous_scale, previous_thicknesses); }
+    void redo() const { apply(new_scale, new_thicknesses); }
+    void apply(int scale, const Thicknesses& thicknesses) const {
         drawing->rescale(scale);
+        for (const auto& [line, thickness] : thicknesses)
+            line->wall_thickness = thickness;
+        for (const auto& [line, thickness] : thicknesses)
+            line->draw();
         Grid::grid->draw(true);
+    }
+    static Thicknesses of(const Drawing& drawing) {
+        Thicknesses thicknesses;
+        for (Line* line : drawing.lines)
+            thicknesses.emplace_back(line, line->wall_thickness);
+        return thicknesses;
     }
 };
 
@@ -62,8 +76,10 @@ Scale::Scale() : Radio_Box({292, 95}, "SCALE", 4) {
 
 void Scale::convert(int new_scale) {
     Drawing& drawing = *Drawing::current_drawing;
-    const Scale_Adjusted record{&drawing, new_scale, drawing.SCALE};
-    record.redo();
+    Scale_Adjusted record{&drawing, new_scale, drawing.SCALE, Scale_Adjusted::of(drawing), {}};
+    drawing.rescale(new_scale);
+    Grid::grid->draw(true);
+    record.new_thicknesses = Scale_Adjusted::of(drawing);
     drawing.undo.add_command(record);
 }
 
