@@ -820,6 +820,18 @@ TEST_F(Drafting, UndoingAScaleGivesEachWallTheThicknessItHad) {
     expect_exact_replay(first);
 }
 
+TEST_F(Drafting, APathMovedByFractionsAndBackHasItsHitStrokeWhereItStood) {
+    stroke(Mode::DRAW_FREEHAND, {{10, 10}, {50, 10}});
+    auto& path = dynamic_cast<Freehand&>(line(0));
+    for (int step = 0; step < 30; ++step) {
+        const QPointF at = path.shape.position();
+        const Records::Path_Moved moved{&path, at, at + QPointF(123.457, -77.71) * (step % 7 - 3.3)};
+        moved.redo();
+        plan().undo.add_command(moved);
+    }
+    expect_exact_replay();
+}
+
 TEST_F(Drafting, ASlowlyDraggedPathStaysUnderThePointerAtAnyZoomAndScale) {
     stroke(Mode::DRAW_FREEHAND, {{10, 10}, {50, 10}});
     plan().rescale(2);

@@ -98,7 +98,7 @@ Line& placed_path(Freehand& element, QPointF position, Record record) {
     element.set_offset(point(record, "shape_"));
     element.adjust_angle(record["shape_rotation"].toDouble());
     // The program writes the hit stroke where the shape is, but a file may place it elsewhere.
-    element.hit_area.set_position(
+    element.place_hit_stroke(
         {record["hit_area_x"].toDouble(element.shape.x()), record["hit_area_y"].toDouble(element.shape.y())});
     element.hit_area.set_rotation(record["hit_area_rotation"].toDouble(element.shape.rotation()));
     return element;

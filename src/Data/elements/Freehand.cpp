@@ -61,10 +61,14 @@ void Freehand::redraw_hit_area() {
 }
 
 void Freehand::set_offset(QPointF offset) {
-    // A file may set the hit stroke apart from the shape, and it stays as far apart.
-    hit_area.set_position(hit_area.position() + offset - shape.position());
+    hit_area.set_position(offset + hit_apart_);
     shape.set_position(offset);
     announce_adjusted();
+}
+
+void Freehand::place_hit_stroke(QPointF place) {
+    hit_apart_ = place - shape.position();
+    hit_area.set_position(place);
 }
 
 void Freehand::move_line(QPointF offset) {

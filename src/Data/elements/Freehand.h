@@ -31,6 +31,8 @@ public:
 
     /// Of the shape, in the element's own units; its hit stroke moves by the same step.
     void set_offset(QPointF offset);
+    /// Where a file puts the hit stroke, which then stays as far from the shape as that.
+    void place_hit_stroke(QPointF place);
     /// One step of a drag: `set_offset`, on the grid while grid snapping is on.
     virtual void move_line(QPointF offset);
     Draw_Path::Path convert_coords_to_drawing_space() const;
@@ -51,4 +53,7 @@ private:
 
     /// The hit area's stroke, which the hit area takes as its own shape.
     Draw_Path::Round_Stroke hit_stroke_;
+    /// How far the hit stroke stands from the shape: kept rather than worked out from where the two stand, which
+    /// would put it a rounding off at each move, and not back where it stood when a move is undone.
+    QPointF hit_apart_;
 };
