@@ -761,6 +761,30 @@ TEST_F(Drafting, ATapOnAWindowLeftAtATurnedCornerTurnsNothing) {
     expect_exact_replay();
 }
 
+// A rider stepped off its host from the point panel stays on the host's registry, and the host's next move sets
+// it back in place.
+TEST_F(Drafting, ATapOnAHostLeavesARiderOffItsPlaceAndUndoingADragPutsItBack) {
+    walls({{0, 0}, {400, 0}});
+    stroke(Mode::DRAW_WINDOW, {{100, 2}});
+    Line& window = line(1);
+    ASSERT_EQ(window.s->registered_on, &line(0));
+    const QPointF on = window.s->position();
+    const Records::Point_Set stepped{{window.s, on, on + QPointF(0, 1)}};
+    stepped.redo();
+    plan().undo.add_command(stepped);
+    ASSERT_EQ(window.s->registered_on, &line(0));
+    const QStringList off = file();
+    const std::vector<Undo::Kind> made = records();
+    tap(at({300, 0}));
+    EXPECT_EQ(file(), off);
+    EXPECT_EQ(records(), made);
+    pull({300, 0}, {300, 100});
+    plan().undo.undo();
+    EXPECT_EQ(file(), off);
+    plan().undo.redo();
+    expect_exact_replay();
+}
+
 TEST_F(Drafting, ADimensionShrunkToNothingKeepsItsHandlesAtTheTipsOfItsExtensions) {
     stroke(Mode::DRAW_DIMENSION_LINE, {{0, 0}, {200, 0}});
     auto& dimension = static_cast<Dimension_Line&>(line(0));

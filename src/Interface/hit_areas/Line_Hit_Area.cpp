@@ -4,11 +4,11 @@
 #include "Data/Drawing.h"
 
 void Line_Hit_Area::m_begin(QPointF at) {
+    // Noted before the line draws, which sets back in its place whatever rides on it and stood off it.
+    press_ = std::make_unique<const Press>(Press{at, Records::End_State::of(*line.s), Records::End_State::of(*line.e),
+                                                 line.angle, Records::Carried::of({line.s, line.e})});
     line.hit_area.show_guide();
     line.draw();
-    press_ = std::make_unique<const Press>(
-        Press{at, Records::End_State::of(*line.s), Records::End_State::of(*line.e), line.angle,
-              Records::Carried::of({line.s, line.e})});
 }
 
 void Line_Hit_Area::m_move(QPointF at) {
@@ -35,15 +35,15 @@ void Line_Hit_Area::m_end() {
         line.e->finish_move();
         if (record)
             record->ended();
-    }
+    } else
+        press_->carried.restore();
     press_.reset();
     hide_guide();
 }
 
 Records::Line_Dragged* Line_Hit_Area::record_move() const {
-    return line.document.undo.add_command(
-        Records::Line_Dragged{&line, {line.s, press_->s, {}}, {line.e, press_->e, {}}, press_->angle, 0,
-                             press_->carried});
+    return line.document.undo.add_command(Records::Line_Dragged{
+        &line, {line.s, press_->s, {}}, {line.e, press_->e, {}}, press_->angle, 0, press_->carried});
 }
 
 bool Circle_Hit_Area::keeps_to_axis() const {

@@ -59,6 +59,7 @@ void Symbol_Hit_Area::m_end() {
             line.angle = press_->angle;
             line.draw();
         }
+        press_->carried.restore();
     }
     press_.reset();
     hide_guide();
