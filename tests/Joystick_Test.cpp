@@ -53,6 +53,22 @@ TEST_F(Steering, RingStartsFromTheGlyphsOwnRotation) {
     EXPECT_EQ(door.own_angle(), 30);
 }
 
+TEST_F(Steering, ATurnIsUndoneAndRedoneToTheVeryPlacesItsEndsStood) {
+    Wall& slanted = drawing.add<Wall>({13, 7}, {131, 58});
+    tap(toolbar().joystick_button);
+    const QPointF first_end = slanted.e->position();
+    press(on_ring(slanted.own_angle()));
+    for (const double pointer : {40.0, 77.0, 133.0, 251.0})
+        move(on_ring(pointer));
+    release();
+    const QPointF turned_end = slanted.e->position();
+    ASSERT_NE(turned_end, first_end);
+    tap(toolbar().undo_button);
+    EXPECT_EQ(slanted.e->position(), first_end);
+    tap(toolbar().redo_button);
+    EXPECT_EQ(slanted.e->position(), turned_end);
+}
+
 TEST_F(Steering, HeldArrowRepeatsUntilThePointerLeaves) {
     press(centre_of(joystick.arrows[Nudge_Button::RIGHT]));
     wait(950ms);

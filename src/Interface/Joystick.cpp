@@ -1,6 +1,7 @@
 #include "Interface/Joystick.h"
 
 #include "Actions/Grid.h"
+#include "Actions/Move_Records.h"
 #include "Actions/Zoom.h"
 #include "Data/App.h"
 #include "Data/Open_Drawings.h"
@@ -133,6 +134,52 @@ void Joystick::follow_selection() {
         ring.set_rotation(line->own_angle());
 }
 
+namespace {
+
+/// Where an element's ends stood, with what rides on it.
+struct Ends {
+    Records::End_State s, e;
+    Records::Carried carried;
+
+    static Ends of(const Line& line) {
+        return {Records::End_State::of(*line.s), Records::End_State::of(*line.e),
+                Records::Carried::of({line.s, line.e})};
+    }
+    void restore(Line& line) const {
+        s.restore(*line.s);
+        e.restore(*line.e);
+        line.s->announce_move();
+        line.e->announce_move();
+        carried.restore();
+    }
+};
+
+/// The ring turns an element a step at each move. Turned again in one step, or back from its angle, an end would
+/// come back a rounding off where it stood: each goes back to the very place the turn found or left it in.
+struct Ring_Turned {
+    static constexpr auto kind = Undo::ADJUST_ANGLE;
+    Records::Turned turn;
+    Line* line;
+    Ends before, after;
+
+    void undo() const {
+        turn.undo();
+        before.restore(*line);
+    }
+    void redo() const {
+        turn.redo();
+        after.restore(*line);
+    }
+};
+
+} // namespace
+
+struct Joystick::Turn_Start {
+    double angle;
+    const Line* line;         ///< the element turned, if it has ends
+    std::optional<Ends> ends; ///< of that element
+};
+
 void Joystick::start_turn() {
     Node_Events& stage = Stage::stage->events();
     while_turning_.clear();
@@ -140,9 +187,11 @@ void Joystick::start_turn() {
         event.consume();
         turn_toward(from_stage(event.stage_position));
     });
-    while_turning_ += stage.release.connect([this, start_angle = ring.rotation()](Pointer_Event& event) {
+    const Line* const line = dynamic_cast<const Line*>(drawing_->current_element);
+    Turn_Start start{ring.rotation(), line, line ? std::optional(Ends::of(*line)) : std::nullopt};
+    while_turning_ += stage.release.connect([this, start = std::move(start)](Pointer_Event& event) {
         event.consume();
-        end_turn(start_angle);
+        end_turn(start);
     });
 }
 
@@ -158,9 +207,15 @@ void Joystick::turn_toward(QPointF pointer) {
         play(Sounds::blip_1);
 }
 
-void Joystick::end_turn(double start_angle) {
+void Joystick::end_turn(const Turn_Start& start) {
+    Element* const element = drawing_->current_element;
+    if (!element || ring.rotation() == start.angle)
+        return while_turning_.clear();
+    const Records::Turned turn{element, start.angle, ring.rotation(), true, true};
+    auto* const line = dynamic_cast<Line*>(element);
+    if (line && line == start.line && start.ends)
+        drawing_->undo.add_command(Ring_Turned{turn, line, *start.ends, Ends::of(*line)});
+    else
+        drawing_->undo.add_command(turn);
     while_turning_.clear();
-    if (drawing_->current_element && ring.rotation() != start_angle)
-        drawing_->undo.add_command(
-            Records::Turned{drawing_->current_element, start_angle, ring.rotation(), true, true});
 }

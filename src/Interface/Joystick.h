@@ -38,7 +38,8 @@ private:
     void follow_selection();
     void start_turn();
     void turn_toward(QPointF pointer);
-    void end_turn(double start_angle);
+    struct Turn_Start;
+    void end_turn(const Turn_Start& start);
 
     Handle<Joystick> handle_{joystick, this};
     Drawing* drawing_ = nullptr; ///< the one it is showing for
