@@ -250,7 +250,7 @@ void Round_Ink::ink_by_distance() {
         walk(line, [&](std::size_t cell) { ++first[cell + 1]; });
     for (std::size_t cell = 0; cell < cells; ++cell)
         first[cell + 1] += first[cell];
-    std::vector<int> listed(std::size_t(first[cells])), filled(first.begin(), first.end() - 1);
+    std::vector<int> listed(static_cast<std::size_t>(first[cells])), filled(first.begin(), first.end() - 1);
     for (std::size_t i = 0; i < lines_.size(); ++i)
         walk(lines_[i], [&](std::size_t cell) { listed[std::size_t(filled[cell]++)] = int(i); });
     const auto is_listed = [&](std::size_t cell) { return first[cell + 1] > first[cell]; };
