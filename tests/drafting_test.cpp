@@ -1004,6 +1004,20 @@ TEST_F(Drafting, ReCentringKeepsTheContentOnTheScreenAtAnyZoomAndCanBeUndone) {
     EXPECT_EQ(ends(0), QLineF(0, 0, 200, 0));
 }
 
+TEST_F(Drafting, ReCentringAndUndoingItPutsEveryEndBackToTheFraction) {
+    walls({{0, 0}, {200, 0}});
+    stroke(Mode::DRAW_DOOR, {{100, 2}});
+    line(0).s->move_to({0.1, 0.3});
+    const auto elements = [] { return file().mid(1); }; // the header holds the view too
+    const QStringList first = elements();
+    Zoom::zoom_by(3);
+    plan().set_position(prefs().screen_centre() + QPointF(33.3, -17.1));
+    Zoom::re_center();
+    ASSERT_NE(elements(), first);
+    plan().undo.undo();
+    EXPECT_EQ(elements(), first);
+}
+
 TEST_F(Drafting, TheGridFollowsAPanAndTheSchemeAndOutlastsAReleaseOnlyWhenPinned) {
     begin(Mode::SELECT, {-100, -100});
     move(at({-93, -100}));

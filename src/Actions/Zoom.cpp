@@ -34,26 +34,50 @@ void centre_page() {
     app().feedback.emit(scale_text() + "\nDrawing centered");
 }
 
-void shift_content(Drawing& drawing, QPointF shift) {
-    std::unordered_set<Node*> movers; // a shared point moves once
+using Places = std::vector<std::pair<Node*, QPointF>>;
+
+/// What the content moves by: each path and each point, a shared point once.
+std::vector<Node*> movers_of(const Drawing& drawing) {
+    std::vector<Node*> movers;
+    std::unordered_set<Node*> seen;
     for (Line* line : drawing.lines) {
-        if (dynamic_cast<Freehand*>(line))
-            movers.insert(line);
+        const auto add = [&](Node* mover) {
+            if (seen.insert(mover).second)
+                movers.push_back(mover);
+        };
+        if (auto* path = dynamic_cast<Freehand*>(line))
+            add(path);
         else
-            movers.insert({line->s, line->e});
+            add(line->s), add(line->e);
     }
-    for (Node* mover : movers)
-        mover->set_position(mover->position() + shift);
-    for (Line* line : drawing.lines)
-        line->draw();
+    return movers;
 }
 
+/// Each mover at its place. A host that draws sets what rides on it in its place along it, which may be a rounding
+/// off where it stood: those go back once more, and only their own elements draw again.
+void place_content(Drawing& drawing, const Places& places) {
+    for (const auto& [mover, place] : places)
+        mover->set_position(place);
+    for (Line* line : drawing.lines)
+        line->draw();
+    std::unordered_set<Line*> riders;
+    for (const auto& [mover, place] : places)
+        if (auto* point = dynamic_cast<A_Point*>(mover); point && point->registered_on && point->position() != place) {
+            point->set_position(place);
+            riders.insert(point->users.begin(), point->users.end());
+        }
+    for (Line* rider : riders)
+        rider->draw();
+}
+
+/// The places the content moves between are kept, rather than the shift: moved by it and back, a point need not
+/// come back to the very place it stood.
 struct Re_Centered {
     static constexpr auto kind = Undo::RE_CENTER;
     Drawing* drawing;
-    QPointF shift; ///< drawing units
-    void undo() const { centre_page(), shift_content(*drawing, -shift); }
-    void redo() const { centre_page(), shift_content(*drawing, shift); }
+    Places before, after;
+    void undo() const { centre_page(), place_content(*drawing, before); }
+    void redo() const { centre_page(), place_content(*drawing, after); }
 };
 
 } // namespace
@@ -95,9 +119,14 @@ void Zoom::re_center() {
     Drawing& drawing = *Drawing::current_drawing;
     // The page moves by so many screen pixels, and the content by as many drawing units as that is at this zoom, so
     // that it keeps its place on the screen.
-    const Re_Centered record{&drawing, (drawing.position() - prefs().screen_centre()) / drawing.scale_x()};
-    if (record.shift.isNull())
+    const QPointF shift = (drawing.position() - prefs().screen_centre()) / drawing.scale_x();
+    if (shift.isNull())
         return;
+    Re_Centered record{&drawing, {}, {}};
+    for (Node* mover : movers_of(drawing)) {
+        record.before.emplace_back(mover, mover->position());
+        record.after.emplace_back(mover, mover->position() + shift);
+    }
     record.redo();
-    drawing.undo.add_command(record);
+    drawing.undo.add_command(std::move(record));
 }
