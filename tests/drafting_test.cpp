@@ -785,6 +785,22 @@ TEST_F(Drafting, ATapOnAHostLeavesARiderOffItsPlaceAndUndoingADragPutsItBack) {
     expect_exact_replay();
 }
 
+// Each would carry the other off by its own step at every move, across the whole plan.
+TEST_F(Drafting, ADoorRidesNothingThatRidesOnIt) {
+    stroke(Mode::DRAW_DOOR, {{0, 0}});
+    stroke(Mode::DRAW_DOOR, {{300, 300}});
+    Line& first = line(0);
+    Line& second = line(1);
+    const auto middle = [](const Line& door) { return QLineF(door.s->position(), door.e->position()).center(); };
+    pull(middle(second), middle(second) + middle(first) + QPointF(0, 1) - second.s->position());
+    ASSERT_EQ(second.s->registered_on, &first);
+    first.s->set_position(middle(second) + QPointF(0, 1));
+    ASSERT_TRUE(first.s->merge.soft_merge_point_to_closest_line());
+    ASSERT_EQ(first.s->snapped_to_element, &second);
+    first.s->merge.complete_merge();
+    EXPECT_EQ(first.s->registered_on, nullptr);
+}
+
 TEST_F(Drafting, ADimensionShrunkToNothingKeepsItsHandlesAtTheTipsOfItsExtensions) {
     stroke(Mode::DRAW_DIMENSION_LINE, {{0, 0}, {200, 0}});
     auto& dimension = static_cast<Dimension_Line&>(line(0));

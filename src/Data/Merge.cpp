@@ -36,6 +36,20 @@ bool ends_at(const Line& line, const A_Point& point) {
     return line.s == &point || line.e == &point;
 }
 
+/// Whether `host` rides, by way of what it rides on, on an element that ends at `point`. Two symbols that ride on
+/// each other carry each other off at every move, each by the other's step.
+bool rides_on_own(const Line& host, const A_Point& point) {
+    std::vector<const Line*> hosts{&host};
+    for (std::size_t i = 0; i < hosts.size(); ++i) {
+        if (ends_at(*hosts[i], point))
+            return true;
+        for (const A_Point* end : {hosts[i]->s, hosts[i]->e})
+            if (end->registered_on && std::ranges::find(hosts, end->registered_on) == hosts.end())
+                hosts.push_back(end->registered_on);
+    }
+    return false;
+}
+
 } // namespace
 
 bool Merge::soft_merge_point_to_closest_line() {
@@ -73,6 +87,11 @@ void Merge::complete_merge() {
     const Rides rule = rides(point_.type);
     if (!host || host->is_deleted() || rule == Rides::never ||
         (rule == Rides::on_request && !point_.soft_merge_request))
+        return;
+    // Walls that ride on each other round a pinwheel settle; a door on a window on that door would not.
+    if (rule == Rides::always && std::ranges::any_of(point_.users, [host](const Line* own) {
+            return rides_on_own(*host, *own->s) || rides_on_own(*host, *own->e);
+        }))
         return;
     point_.soft_merge_request = false;
     host->m_points.add_m_point(point_, point_.snapped_to_position);
