@@ -763,7 +763,7 @@ TEST_F(Drafting, ATapOnAWindowLeftAtATurnedCornerTurnsNothing) {
 
 // A rider stepped off its host from the point panel stays on the host's registry, and the host's next move sets
 // it back in place.
-TEST_F(Drafting, ATapOnAHostLeavesARiderOffItsPlaceAndUndoingADragPutsItBack) {
+TEST_F(Drafting, WhatOnlyDrawsAHostAgainLeavesARiderOffItsPlaceAndUndoingADragPutsItBack) {
     walls({{0, 0}, {400, 0}});
     stroke(Mode::DRAW_WINDOW, {{100, 2}});
     Line& window = line(1);
@@ -778,6 +778,13 @@ TEST_F(Drafting, ATapOnAHostLeavesARiderOffItsPlaceAndUndoingADragPutsItBack) {
     tap(at({300, 0}));
     EXPECT_EQ(file(), off);
     EXPECT_EQ(records(), made);
+    // A change that only draws the host again leaves it there; its undo gives back the file as it was.
+    const Records::Wall_Thickness_Set thicker{&line(0), line(0).wall_thickness, 30};
+    thicker.redo();
+    plan().undo.add_command(thicker);
+    EXPECT_EQ(window.s->position(), on + QPointF(0, 1));
+    plan().undo.undo();
+    EXPECT_EQ(file(), off);
     pull({300, 0}, {300, 100});
     plan().undo.undo();
     EXPECT_EQ(file(), off);

@@ -20,6 +20,17 @@ void M_Point::add_m_point(A_Point& point, double position) {
     riders_.push_back({&point, position});
     point.registered_on = &line_;
     point.soft_merged = true;
+    carried_at_ = stance();
+}
+
+M_Point::Stance M_Point::stance() const {
+    return {line_.s->position(), line_.e->position(), line_.angle};
+}
+
+void M_Point::reseat_riders() {
+    reseat_ = true;
+    redraw_m_points();
+    reseat_ = false;
 }
 
 std::optional<double> M_Point::place_of(const A_Point& point) const {
@@ -45,6 +56,10 @@ void M_Point::redraw_m_points() {
 }
 
 void M_Point::carry_riders() {
+    const Stance now = stance();
+    if (!std::exchange(reseat_, false) && carried_at_ == now)
+        return;
+    carried_at_ = now;
     for (const auto [point, position] : riders_) {
         const QPointF place = line_.s->position() + (line_.e->position() - line_.s->position()) * position;
         if (place == point->position() && point->angle == line_.angle)

@@ -42,7 +42,7 @@ void Symbol_Hit_Area::m_end() {
         if (host && record)
             record->carried_before.note({host, &line});
         if (host)
-            host->m_points.redraw_m_points();
+            host->m_points.reseat_riders();
         if (record) {
             record->ended();
             if (host)
