@@ -678,6 +678,14 @@ TEST_F(Drafting, PressingAnEndAndLettingGoWhereItStandsLeavesTheFileAsItWas) {
         EXPECT_EQ(file(), before) << testing::PrintToString(end);
     }
     EXPECT_THAT(records(), Not(Contains(Undo::MOVE_POINT)));
+    // The same of a wall pressed on its body and let go a hair from where it was pressed.
+    for (const QPointF body : {QPointF(-160, -100), QPointF(-240, -40)}) {
+        press(at(body));
+        move(at(body) + QPointF(3e-13, -3e-13));
+        release();
+        EXPECT_EQ(file(), before) << testing::PrintToString(body);
+    }
+    EXPECT_THAT(records(), Not(Contains(Undo::MOVE_LINE)));
 }
 
 // An element's ends join what they land on before the element is recorded; undoing it alone would part a corner that

@@ -2,6 +2,7 @@
 
 #include "Actions/Snap.h"
 #include "Data/Drawing.h"
+#include "Platform/Numbers.h"
 
 void Line_Hit_Area::m_begin(QPointF at) {
     // Noted before the line draws, which sets back in its place whatever rides on it and stood off it.
@@ -35,8 +36,18 @@ void Line_Hit_Area::m_end() {
         line.e->finish_move();
         if (record)
             record->ended();
-    } else
+    } else {
+        // The pointer's way to the drawing and back may leave the ends a rounding off where they stood, which counts
+        // as no move and so has no record: they go back to the very places, and what rides on them with them.
+        if (!same_place(line.s->position(), press_->s.position) ||
+            !same_place(line.e->position(), press_->e.position)) {
+            press_->s.restore(*line.s);
+            press_->e.restore(*line.e);
+            line.s->announce_move();
+            line.e->announce_move();
+        }
         press_->carried.restore();
+    }
     press_.reset();
     hide_guide();
 }
