@@ -875,6 +875,23 @@ TEST_F(Drafting, UndoingAScaleGivesEachWallTheThicknessItHad) {
     expect_exact_replay(first);
 }
 
+TEST_F(Drafting, UndoingAScaleLeavesARiderOffItsPlaceWhereItStood) {
+    const QStringList first = {"{" + plan().get_json_object().mid(1)};
+    walls({{0, 0}, {400, 0}});
+    stroke(Mode::DRAW_WINDOW, {{100, 2}});
+    A_Point& rider = *line(1).s;
+    ASSERT_EQ(rider.registered_on, &line(0));
+    const Records::Point_Set stepped{{&rider, rider.position(), rider.position() + QPointF(0, 1)}};
+    stepped.redo();
+    plan().undo.add_command(stepped);
+    const QStringList off = file();
+    Scale::convert(4);
+    plan().undo.undo();
+    EXPECT_EQ(file(), off);
+    plan().undo.redo();
+    expect_exact_replay(first);
+}
+
 TEST_F(Drafting, APathMovedByFractionsAndBackHasItsHitStrokeWhereItStood) {
     stroke(Mode::DRAW_FREEHAND, {{10, 10}, {50, 10}});
     auto& path = dynamic_cast<Freehand&>(line(0));

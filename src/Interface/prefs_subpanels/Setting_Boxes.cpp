@@ -23,30 +23,41 @@ void choose_units(Unit_System units) {
                                      : "WARNING:\nMetric to Imperial scale conversion not 1:1");
 }
 
-/// Thicknesses are whole units, and a quarter of one is rounded: each element gets back the thickness it had at either
-/// scale rather than the rounding scaled again.
+/// Each element gets back what it had at either scale rather than that scaled again: thicknesses are whole units, and
+/// a quarter of one is rounded; and what rides on an element is set in its place along it, which may have stood off
+/// it.
 struct Scale_Adjusted {
     static constexpr auto kind = Undo::ADJUST_DRAWING_SCALE;
-    using Thicknesses = std::vector<std::pair<Line*, int>>;
+    struct State {
+        std::vector<std::pair<Line*, int>> thicknesses;
+        std::vector<std::pair<A_Point*, QPointF>> riders;
+
+        static State of(const Drawing& drawing) {
+            State state;
+            for (Line* line : drawing.lines) {
+                state.thicknesses.emplace_back(line, line->wall_thickness);
+                for (A_Point* end : {line->s, line->e})
+                    if (end->registered_on)
+                        state.riders.emplace_back(end, end->position());
+            }
+            return state;
+        }
+    };
     Drawing* drawing;
     int new_scale, previous_scale;
-    Thicknesses previous_thicknesses, new_thicknesses;
+    State previous, next;
 
-    void undo() const { apply(previous_scale, previous_thicknesses); }
-    void redo() const { apply(new_scale, new_thicknesses); }
-    void apply(int scale, const Thicknesses& thicknesses) const {
+    void undo() const { apply(previous_scale, previous); }
+    void redo() const { apply(new_scale, next); }
+    void apply(int scale, const State& state) const {
         drawing->rescale(scale);
-        for (const auto& [line, thickness] : thicknesses)
+        for (const auto& [line, thickness] : state.thicknesses)
             line->wall_thickness = thickness;
-        for (const auto& [line, thickness] : thicknesses)
+        for (const auto& [point, place] : state.riders)
+            point->set_position(place);
+        for (const auto& [line, thickness] : state.thicknesses)
             line->draw();
         Grid::grid->draw(true);
-    }
-    static Thicknesses of(const Drawing& drawing) {
-        Thicknesses thicknesses;
-        for (Line* line : drawing.lines)
-            thicknesses.emplace_back(line, line->wall_thickness);
-        return thicknesses;
     }
 };
 
@@ -76,11 +87,11 @@ Scale::Scale() : Radio_Box({292, 95}, "SCALE", 4) {
 
 void Scale::convert(int new_scale) {
     Drawing& drawing = *Drawing::current_drawing;
-    Scale_Adjusted record{&drawing, new_scale, drawing.SCALE, Scale_Adjusted::of(drawing), {}};
+    Scale_Adjusted record{&drawing, new_scale, drawing.SCALE, Scale_Adjusted::State::of(drawing), {}};
     drawing.rescale(new_scale);
     Grid::grid->draw(true);
-    record.new_thicknesses = Scale_Adjusted::of(drawing);
-    drawing.undo.add_command(record);
+    record.next = Scale_Adjusted::State::of(drawing);
+    drawing.undo.add_command(std::move(record));
 }
 
 Export_Format_Box::Export_Format_Box() : Radio_Box({290, 100}, "EXPORT FORMAT") {
