@@ -535,13 +535,24 @@ Far_Records measure_far_records() {
     return far;
 }
 
-/// Frames of one freehand path of 200 curves, each from a corner of the square of the coordinates' limit to the next,
-/// bowed through the view: at zoom 1 and at zoom 3, where the curves are three times as long in pixels.
-struct Far_Curves {
+/// Whole frames of what the plan holds, at zoom 1 and at zoom 3.
+struct Zoom_Frames {
     double zoom_1_ms, zoom_3_ms;
 };
 
-Far_Curves measure_far_curves() {
+Zoom_Frames frames_at_zooms_1_and_3(int times) {
+    end_event();
+    Zoom_Frames frames{};
+    frames.zoom_1_ms = time_ms(times, [] { Stage::stage->snapshot(); });
+    Zoom::zoom_by(3);
+    end_event();
+    frames.zoom_3_ms = time_ms(times, [] { Stage::stage->snapshot(); });
+    return frames;
+}
+
+/// Frames of one freehand path of 200 curves, each from a corner of the square of the coordinates' limit to the next,
+/// bowed through the view: at zoom 3 the curves are three times as long in pixels.
+Zoom_Frames measure_far_curves() {
     Run run;
     constexpr double FAR = 1e6;
     const QPointF corners[] = {{-FAR, -FAR}, {FAR, -FAR}, {FAR, FAR}, {-FAR, FAR}};
@@ -551,22 +562,12 @@ Far_Curves measure_far_curves() {
         path.push_back({Draw_Path::CURVE_TO, -(from + to) / 2 * (1 - (i % 7) * 0.0002), to});
     }
     plan().add<Freehand>({}, {}).free_init(std::move(path));
-    end_event();
-    Far_Curves far{};
-    far.zoom_1_ms = time_ms(5, [] { Stage::stage->snapshot(); });
-    Zoom::zoom_by(3);
-    end_event();
-    far.zoom_3_ms = time_ms(5, [] { Stage::stage->snapshot(); });
-    return far;
+    return frames_at_zooms_1_and_3(5);
 }
 
 /// Frames of one freehand path of 400,000 points that scribbles to and fro over 600 by 400 units, all of it in view
-/// and selected, with the wide highlight that a press on it shows: at zoom 1 and at zoom 3.
-struct Scribble {
-    double zoom_1_ms, zoom_3_ms;
-};
-
-Scribble measure_scribble() {
+/// and selected, with the wide highlight that a press on it shows.
+Zoom_Frames measure_scribble() {
     Run run;
     constexpr int POINTS = 400'000, ACROSS = 1000;
     Draw_Path::Path path;
@@ -580,13 +581,7 @@ Scribble measure_scribble() {
     scribble.free_init(std::move(path));
     scribble.hit_area.set_alpha(Hit_Area::DRAG_ALPHA);
     plan().set_position(prefs().screen_centre());
-    end_event();
-    Scribble frames{};
-    frames.zoom_1_ms = time_ms(3, [] { Stage::stage->snapshot(); });
-    Zoom::zoom_by(3);
-    end_event();
-    frames.zoom_3_ms = time_ms(3, [] { Stage::stage->snapshot(); });
-    return frames;
+    return frames_at_zooms_1_and_3(3);
 }
 
 /// Start-up, resident size and idle CPU, each measured in a fresh process.
@@ -684,8 +679,8 @@ int child(int argc, char** argv, const QString& kind) {
 }
 
 void print_table(const std::vector<Figures>& all, const Start_Up& start, std::optional<Stroke_Taps> taps,
-                 std::optional<Far_Records> far = {}, std::optional<Far_Curves> curves = {},
-                 std::optional<Scribble> scribble = {}) {
+                 std::optional<Far_Records> far = {}, std::optional<Zoom_Frames> curves = {},
+                 std::optional<Zoom_Frames> scribble = {}) {
     std::printf("| %-46s | %-38s | %-25s | %-4s |\n", "what", "measured", "must reach", "met");
     std::printf("|%s|%s|%s|%s|\n", QByteArray(48, '-').data(), QByteArray(40, '-').data(), QByteArray(27, '-').data(),
                 QByteArray(6, '-').data());
