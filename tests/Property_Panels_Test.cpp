@@ -302,6 +302,13 @@ TEST_F(Panels, OnTextsAndPathsTheReleaseThatEndsAHoldAlsoSteps) {
     }
 }
 
+TEST_F(Panels, ADragOfATextThatEndsOverItsAngleStepIsNoStep) {
+    auto& text = static_cast<Text&>(open<Text>());
+    drag(centre_of(text.t), centre_of(editor("ANGLE").minus_button));
+    EXPECT_EQ(text.own_angle(), 0);
+    EXPECT_THAT(drawing().undo.kinds(), ElementsAre(Undo::MOVE_LINE));
+}
+
 TEST_F(Panels, UndoOfAnExtensionStepHeldAtZeroRestoresTheSize) {
     const auto& line = static_cast<Dimension_Line&>(open<Dimension_Line>());
     edit("S EXTENSION SIZE", "3");

@@ -2,14 +2,12 @@
 
 #include "Platform/display/Stage.h"
 
-namespace {
-bool press_began_on(const Node& panel) {
-    const Node* node = Stage::stage->last_pressed();
-    while (node && node != &panel)
-        node = node->parent();
-    return node != nullptr;
+bool press_began_on(const Node& node) {
+    const Node* pressed = Stage::stage->last_pressed();
+    while (pressed && pressed != &node)
+        pressed = pressed->parent();
+    return pressed != nullptr;
 }
-} // namespace
 
 void shield_canvas_from(Node& panel) {
     Node_Events& events = panel.events();

@@ -2,6 +2,7 @@
 
 #include "Data/Drawing.h"
 #include "Interface/Keypad.h"
+#include "Interface/Pointer_Shield.h"
 
 namespace {
 constexpr QRectF VALUE_BOX(2.5, 18.5, 129, 24);
@@ -23,8 +24,9 @@ void Attribute::add_stepper(Stepper_Button& button, double x, int direction) {
         if (!rules_.steps_at_every_release)
             step(direction);
     });
-    button.events().release.listen([this, direction](Pointer_Event&) {
-        if (rules_.steps_at_every_release)
+    // The release that ends a drag begun elsewhere, of the element for one, is no step.
+    button.events().release.listen([this, &button, direction](Pointer_Event&) {
+        if (rules_.steps_at_every_release && press_began_on(button))
             step(direction);
     });
     button.held.listen([this] {
