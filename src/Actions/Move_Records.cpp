@@ -25,6 +25,27 @@ void End_State::restore(A_Point& point) const {
     point.set_position(position);
 }
 
+Stance Stance::of(Line& element) {
+    return {&element, End_State::of(*element.s), End_State::of(*element.e), element.angle};
+}
+
+void Stance::restore() const {
+    element->angle = angle;
+    s.restore(*element->s);
+    e.restore(*element->e);
+}
+
+void Stance::restore_drawn() const {
+    restore();
+    std::vector<Line*> drawn;
+    for (const A_Point* end : {element->s, element->e})
+        for (Line* user : end->users)
+            if (!user->is_deleted() && std::ranges::find(drawn, user) == drawn.end())
+                drawn.push_back(user);
+    for (Line* user : drawn)
+        user->draw();
+}
+
 Carried Carried::of(std::initializer_list<A_Point*> points) {
     Carried carried;
     std::vector<const Line*> hosts;
@@ -35,24 +56,23 @@ Carried Carried::of(std::initializer_list<A_Point*> points) {
 }
 
 void Carried::note(std::vector<const Line*> hosts) {
-    for (const Rider& rider : riders)
+    for (const Stance& rider : riders)
         hosts.push_back(rider.element);
     for (std::size_t i = 0; i < hosts.size(); ++i)
         for (const M_Point::Rider& rider : hosts[i]->m_points.riders())
             for (Line* element : rider.point->users)
                 if (std::ranges::find(hosts, element) == hosts.end()) {
                     hosts.push_back(element);
-                    riders.push_back({element, End_State::of(*element->s), End_State::of(*element->e), element->angle});
+                    riders.push_back(Stance::of(*element));
                 }
 }
 
 void Carried::restore() const {
-    for (const Rider& rider : riders) {
-        rider.element->angle = rider.angle;
-        rider.s.restore(*rider.element->s);
-        rider.e.restore(*rider.element->e);
-    }
-    for (const Rider& rider : riders)
+    for (const Stance& rider : riders)
+        rider.restore();
+    for (const Stance& rider : riders)
+        rider.element->m_points.riders_in_place();
+    for (const Stance& rider : riders)
         rider.element->draw();
 }
 
@@ -83,13 +103,26 @@ void Point_Dragged::redo() const {
 void Line_Dragged::undo() const {
     line->angle = angle_before;
     replay({s, e}, &End_Dragged::before);
+    face(angle_before, &End_Dragged::before);
     carried_before.restore();
 }
 
 void Line_Dragged::redo() const {
     line->angle = angle_after;
     replay({s, e}, &End_Dragged::after);
+    face(angle_after, &End_Dragged::after);
     carried_after.restore();
+}
+
+// Told that its end moved, an opening faces the element that its end names, which the replay may not have put back
+// yet: one that rides on the opening, for one.
+void Line_Dragged::face(double angle, End_State End_Dragged::*state) const {
+    if (line->angle == angle)
+        return;
+    line->angle = angle;
+    line->draw();
+    (s.*state).restore(*s.point);
+    (e.*state).restore(*e.point);
 }
 
 } // namespace Records

@@ -27,15 +27,23 @@ struct End_Dragged {
     End_State before, after;
 };
 
+/// Where an element's ends stand, as `End_State`, and which way it faces.
+struct Stance {
+    Line* element = nullptr;
+    End_State s, e;
+    double angle = 0;
+
+    static Stance of(Line& element);
+    /// Tells nobody of the move; the caller draws.
+    void restore() const;
+    /// Draws the element again, and those that share its ends.
+    void restore_drawn() const;
+};
+
 /// The elements that ride, at any depth, on the elements that end at some points: a host's replay carries them
 /// along the places that it skips, and on a host of no length it cannot tell them which way to face.
 struct Carried {
-    struct Rider {
-        Line* element;
-        End_State s, e;
-        double angle;
-    };
-    std::vector<Rider> riders;
+    std::vector<Stance> riders;
 
     static Carried of(std::initializer_list<A_Point*> points);
     /// Notes as well what rides on `hosts` and is not noted yet, nor among them.
@@ -72,6 +80,9 @@ struct Line_Dragged {
     }
     void undo() const;
     void redo() const;
+
+private:
+    void face(double angle, End_State End_Dragged::*state) const;
 };
 
 } // namespace Records

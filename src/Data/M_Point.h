@@ -32,6 +32,9 @@ public:
     void redraw_m_points();
     /// The same, whether the element moved or not.
     void reseat_riders();
+    /// The riders stand where they should for the element as it stands now, put back there by a replay: they are
+    /// carried again only once it moves or turns.
+    void riders_in_place() { carried_at_ = stance(); }
     /// Answers the riders that it let go.
     std::vector<Rider> delete_all_m_points();
 

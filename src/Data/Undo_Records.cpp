@@ -1,6 +1,16 @@
 #include "Data/Undo_Records.h"
 
+#include "Data/Drawing.h"
+
 namespace Records {
+
+void Moved_Without_Snap::place(QPointF at_s, QPointF at_e) const {
+    s.point->document.saved = false;
+    s.point->set_position(at_s);
+    e.point->set_position(at_e);
+    s.point->announce_move();
+    e.point->announce_move();
+}
 
 void Made_Square::join(std::size_t side) {
     for (A_Point* end : {sides[side]->s, sides[side]->e})

@@ -101,11 +101,14 @@ struct Point_Set {
     void redo() const { move.point->move_to(move.after); }
 };
 
+/// Both ends stand in their places before either is announced: an opening told of one end alone would turn to the
+/// other where it still stood.
 struct Moved_Without_Snap {
     static constexpr auto kind = Undo::MOVE_LINE_NO_SNAP;
     Point_Move s, e;
-    void undo() const { s.point->move_to(s.before), e.point->move_to(e.before); }
-    void redo() const { s.point->move_to(s.after), e.point->move_to(e.after); }
+    void undo() const { place(s.before, e.before); }
+    void redo() const { place(s.after, e.after); }
+    void place(QPointF at_s, QPointF at_e) const;
 };
 
 struct Length_Set {

@@ -73,50 +73,38 @@ void carry_out(const Element& element, const Record& record) {
     element.document.undo.add_command(record);
 }
 
-/// What rides on the element goes back to the very state the edit found or left it in, once a replay has carried it.
+/// The element and what rides on it go back to the very state the edit found or left them in, once a replay has
+/// carried them: lengths and angles are recorded rounded, a replay goes from the element's stance at the time, and an
+/// opening told that its end moved faces its host, which may face another way by then.
 template <class Record>
 struct Carrying : Record {
+    Records::Stance own_before, own_after = {};
     Records::Carried before, after = {};
     void undo() const {
         Record::undo();
+        own_before.restore_drawn();
         before.restore();
     }
     void redo() const {
         Record::redo();
+        own_after.restore_drawn();
         after.restore();
     }
 };
 
 template <class Record>
 void carry_out(Line& line, const Record& record) {
-    Carrying<Record> carrying{record, Records::Carried::of({line.s, line.e})};
+    Carrying<Record> carrying{record, Records::Stance::of(line), {}, Records::Carried::of({line.s, line.e}), {}};
     record.redo();
+    carrying.own_after = Records::Stance::of(line);
     carrying.after = Records::Carried::of({line.s, line.e});
     line.document.undo.add_command(carrying);
-}
-
-/// Lengths and angles are recorded rounded, so replaying them backward would leave the end a little out of place.
-template <class Record>
-struct Restoring_End : Record {
-    Line* line;
-    QPointF end = line->e->position();
-    void undo() const {
-        Record::undo();
-        line->e->move_to(end);
-    }
-};
-
-template <class Record>
-void move_end(Line& line, const Record& record) {
-    carry_out(line, Restoring_End<Record>{record, &line});
 }
 
 void move_by(Line& line, QPointF shift) {
     const QPointF s = line.s->position(), e = line.e->position();
     if (!in_reach(s + shift) || !in_reach(e + shift))
         return;
-    // Both ends stand in their new places before anything redraws.
-    line.e->set_position(e + shift);
     carry_out(line, Records::Moved_Without_Snap{{line.s, s, s + shift}, {line.e, e, e + shift}});
 }
 
@@ -124,7 +112,7 @@ void move_by(Line& line, QPointF shift) {
 Rules span_rules(Line& line, const QString& label, const double& span, double least) {
     const auto set = [&line, &span](double length) {
         if (is_size(length) && end_in_reach(line, length, line.angle))
-            move_end(line, Records::Length_Set{&line, span, length, true});
+            carry_out(line, Records::Length_Set{&line, span, length, true});
     };
     return {label, [&line, &span](Measure measure) { return Utility::length_to_units(span, line.scale, measure); },
             [&span, set, least](int step) {
@@ -210,12 +198,12 @@ Rules Angle_Attr(Line& line) {
     return {"ANGLE",
             [&line, text](Measure) { return text(line.own_angle()) + "º"; },
             [&line](int step) {
-                move_end(line, Records::Turned{&line, -1.0 * step, 1.0 * step, true, false});
+                carry_out(line, Records::Turned{&line, -1.0 * step, 1.0 * step, true, false});
             },
             [&line](double number) {
                 const double degrees = std::fmod(number, 360);
                 if (end_in_reach(line, line.length, degrees))
-                    move_end(line, Records::Turned{&line, line.own_angle(), degrees, true, true});
+                    carry_out(line, Records::Turned{&line, line.own_angle(), degrees, true, true});
             },
             fixed_unit("º"),
             line.type == Element_Type::TEXT};
