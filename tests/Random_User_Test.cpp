@@ -1,6 +1,7 @@
 // A seeded user who presses, drags, double-taps, pinches, types and waits anywhere on the screen, undoes and redoes
-// in bursts, and draws over what is there. At the end of each run, undoing all and redoing all must give back the
-// files the run began and ended with.
+// in bursts, and draws over what is there. Each undo and redo must give back the file that the stream had at that
+// length, and nothing may change the file without a record; at the end of each run, undoing all and redoing all
+// must give back the files the run began and ended with.
 // VELBRIM_RANDOM_SEED is the first seed; VELBRIM_RANDOM_SEEDS runs that many (else VELBRIM_RANDOM_EVENTS / 500, at
 // least 6), each of VELBRIM_RANDOM_LENGTH events (500), or else of as many as it takes to make VELBRIM_RANDOM_EDITS
 // edits; VELBRIM_RANDOM_PLAN names a drawing file to begin each from.
@@ -26,8 +27,18 @@ protected:
 
     int below(std::size_t limit) { return static_cast<int>(random() % limit); }
 
+    /// What the act under way did, for the trail.
+    std::string last_act;
+
+    QPointF noted(QPointF at) {
+        last_act += " " + std::to_string(at.x()) + "," + std::to_string(at.y());
+        return at;
+    }
+
     /// Anywhere, but mostly where there is something to hit.
-    QPointF place() {
+    QPointF place() { return noted(any_place()); }
+
+    QPointF any_place() {
         const auto widgets = Shelf::shelf->children();
         const auto& lines = Drawing::current_drawing->lines;
         const int choice = below(10);
@@ -61,7 +72,7 @@ protected:
         if (lines.empty())
             return place();
         const Line& line = *lines[below(lines.size())];
-        return line.document.to_stage((below(2) ? line.s : line.e)->position());
+        return noted(line.document.to_stage((below(2) ? line.s : line.e)->position()));
     }
 
     /// Several taps on undo, then on redo: the toolbar shows them whenever it shows.
@@ -90,7 +101,38 @@ protected:
         return choice != 20 && Drawing::current_drawing == drawing && drawing->undo.kinds().size() > records;
     }
 
+    /// The file of the current drawing at each length of its undo stream that an edit reached.
+    std::map<std::size_t, std::vector<QJsonObject>> trail;
+    const Drawing* trailed = nullptr;
+
+    /// The label editor records what it changed only at DONE: until then the file is not the edit's.
+    static bool editing_label() {
+        return find_text("DONE") && std::ranges::any_of(stage().text_inputs(), &Text_Input::on_stage);
+    }
+
+    /// Notes the file after an edit, and fails at the first act after which the file is not the one noted for the
+    /// stream's length: an undo or redo that gave back another, or a change made with no record.
+    void follow_trail(int act, std::size_t done_before, std::size_t added_before) {
+        const Drawing* drawing = Drawing::current_drawing;
+        const std::size_t records = drawing->undo.done();
+        const std::vector<QJsonObject> now = file_records(*drawing);
+        if (drawing != trailed) {
+            trail = {{records, now}};
+            trailed = drawing;
+        } else if (drawing->undo.added() > added_before) {
+            trail.erase(trail.upper_bound(std::min(done_before, records)), trail.end());
+            if (!editing_label())
+                trail[records] = now;
+            return;
+        }
+        const auto noted = trail.find(records);
+        if (noted != trail.end() && noted->second != now && !editing_label())
+            ADD_FAILURE() << "act " << act << " (" << last_act << ") left " << records << " records and another file\n"
+                          << differences(now, noted->second);
+    }
+
     void do_act(int choice) {
+        last_act = "choice " + std::to_string(choice);
         if (choice < 7) {
             tap(place());
         } else if (choice < 10) {
@@ -185,8 +227,18 @@ protected:
         for (const Undo::Kind kind : drawing.undo.kinds())
             kinds += std::to_string(kind) + " ";
         SCOPED_TRACE(kinds);
-        for (std::size_t i = 0; i < records; ++i)
+        bool followed = trailed == &drawing;
+        for (std::size_t i = 0; i < records; ++i) {
+            const Undo::Kind kind = drawing.undo.kinds().back();
             drawing.undo.undo();
+            const auto noted = trail.find(drawing.undo.done());
+            if (followed && noted != trail.end() && noted->second != file_records(drawing)) {
+                ADD_FAILURE() << "undoing record " << drawing.undo.done() + 1 << " of kind " << kind
+                              << " gave another file\n"
+                              << differences(file_records(drawing), noted->second);
+                followed = false;
+            }
+        }
         ASSERT_TRUE(drawing.undo.kinds().empty());
         const std::vector<QJsonObject> first = file_records(drawing);
         const std::vector<QJsonObject>& begun = first_files.at(&drawing);
@@ -226,8 +278,14 @@ TEST_F(Random_User, BreaksNothingAndLosesNothing) {
         if (!plan.isEmpty())
             load_remote_drawing("plan.velbrim", plan);
         note_first_files();
-        for (int i = 0, made = 0; edits > 0 ? made < edits : i < length; ++i)
+        trailed = nullptr;
+        follow_trail(-1, 0, 0);
+        for (int i = 0, made = 0; (edits > 0 ? made < edits : i < length) && !HasFailure(); ++i) {
+            const Undo& undo = Drawing::current_drawing->undo;
+            const std::size_t done = undo.done(), added = undo.added();
             made += act();
+            follow_trail(i, done, added);
+        }
         close_what_is_open();
         stage().snapshot();
         expect_exact_replay();

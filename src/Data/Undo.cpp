@@ -7,6 +7,7 @@ bool Undo::add(std::unique_ptr<Command> command) {
     }
     stream_.resize(count_++);
     stream_.push_back(std::move(command));
+    ++added_;
     changed.emit();
     return true;
 }

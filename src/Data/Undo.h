@@ -64,6 +64,8 @@ public:
     std::vector<Kind> kinds() const;
     /// How many records can be undone: a place in the stream to fold from.
     std::size_t done() const { return count_; }
+    /// How many records have been added in all: a watcher tells an edit from a redo by it.
+    std::size_t added() const { return added_; }
     /// Makes the records added since `place` one step, of the last one's kind, that undo takes back whole. An edit
     /// whose parts record themselves as they happen, such as an element whose ends join what they land on, is one
     /// step for the user, and undoing a part alone would leave a state that the edit never had.
@@ -107,4 +109,5 @@ private:
 
     std::vector<std::unique_ptr<Command>> stream_;
     std::size_t count_ = 0; ///< the records below this place are done, the others undone
+    std::size_t added_ = 0;
 };
