@@ -206,9 +206,19 @@ protected:
         first_files.clear();
         for (const auto& drawing : open_drawings().drawings())
             first_files[drawing.get()] = file_records(*drawing);
-        open_drawings().opened.listen([this](Drawing& drawing) { first_files[&drawing] = file_records(drawing); });
-        open_drawings().loaded.listen([this](Drawing& drawing) { first_files[&drawing] = file_records(drawing); });
-        open_drawings().closing.listen([this](Drawing& drawing) { first_files.erase(&drawing); });
+        // A drawing opened where one has closed may have its address, but not its trail.
+        open_drawings().opened.listen([this](Drawing& drawing) {
+            first_files[&drawing] = file_records(drawing);
+            trailed = nullptr;
+        });
+        open_drawings().loaded.listen([this](Drawing& drawing) {
+            first_files[&drawing] = file_records(drawing);
+            trailed = nullptr;
+        });
+        open_drawings().closing.listen([this](Drawing& drawing) {
+            first_files.erase(&drawing);
+            trailed = nullptr;
+        });
     }
 
     /// What stands open ends as the user ends it before reaching undo: the label editor, for one, records its changes

@@ -67,27 +67,23 @@ int whole_units(double length) {
     return cut(length + 1e-9);
 }
 
-template <class Record>
-void carry_out(const Element& element, const Record& record) {
-    record.redo();
-    element.document.undo.add_command(record);
-}
-
 /// The element and what rides on it go back to the very state the edit found or left them in, once a replay has
 /// carried them: lengths and angles are recorded rounded, a replay goes from the element's stance at the time, and an
 /// opening told that its end moved faces its host, which may face another way by then.
 template <class Record>
 struct Carrying : Record {
-    Records::Stance own_before, own_after = {};
+    std::optional<Records::Stance> own_before, own_after = {}; ///< none for an end point's edit
     Records::Carried before, after = {};
     void undo() const {
         Record::undo();
-        own_before.restore_drawn();
+        if (own_before)
+            own_before->restore_drawn();
         before.restore();
     }
     void redo() const {
         Record::redo();
-        own_after.restore_drawn();
+        if (own_after)
+            own_after->restore_drawn();
         after.restore();
     }
 };
@@ -99,6 +95,14 @@ void carry_out(Line& line, const Record& record) {
     carrying.own_after = Records::Stance::of(line);
     carrying.after = Records::Carried::of({line.s, line.e});
     line.document.undo.add_command(carrying);
+}
+
+template <class Record>
+void carry_out(A_Point& point, const Record& record) {
+    Carrying<Record> carrying{record, {}, {}, Records::Carried::of({&point}), {}};
+    record.redo();
+    carrying.after = Records::Carried::of({&point});
+    point.document.undo.add_command(carrying);
 }
 
 void move_by(Line& line, QPointF shift) {
