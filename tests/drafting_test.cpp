@@ -800,6 +800,13 @@ TEST_F(Drafting, WhatOnlyDrawsAHostAgainLeavesARiderOffItsPlaceAndUndoingADragPu
     expect_exact_replay();
 }
 
+TEST_F(Drafting, AnElementJustShortOfAWholeTurnFacesAsOneJustPastIt) {
+    for (const QPoint end : {QPoint(400, -1), QPoint(400, 1)}) {
+        const Line& line = plan().add<Line>({0, 0}, end);
+        EXPECT_EQ(line.angle, 0) << end.y();
+    }
+}
+
 // Each would carry the other off by its own step at every move, across the whole plan.
 TEST_F(Drafting, ADoorRidesNothingThatRidesOnIt) {
     stroke(Mode::DRAW_DOOR, {{0, 0}});

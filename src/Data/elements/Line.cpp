@@ -93,7 +93,9 @@ bool Line::measure() {
     if (start == end)
         return false;
     const double exact_angle = Utility::calc_angle(end, start);
-    angle = round_half_up(exact_angle);
+    // Just short of a whole turn rounds to 0, not to 360, as just past it does: what copies the angle, an opening
+    // on the element for one, writes one value for the one direction.
+    angle = std::fmod(round_half_up(exact_angle), 360);
     angle_rad = Utility::to_radian(exact_angle);
     length = round_half_up(Utility::distance(start, end));
     c = start + (end - start) * 0.5;
