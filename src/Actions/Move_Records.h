@@ -85,4 +85,32 @@ private:
     void face(double angle, End_State End_Dragged::*state) const;
 };
 
+/// An edit of an element made from a panel or an editor, after which the element and what rides on it go back to
+/// the very state the edit found or left them in, once a replay has carried them: lengths and angles are recorded
+/// rounded, a replay goes from the element's stance at the time, and an opening told that its end moved faces its
+/// host, which may face another way by then.
+template <class Record>
+struct Carrying : Record {
+    std::optional<Stance> own_before, own_after = {}; ///< none where the record itself gives the element back
+    Carried before, after = {};
+    /// Notes the state the edit left.
+    void ended(Line& element) {
+        if (own_before)
+            own_after = Stance::of(element);
+        after = Carried::of({element.s, element.e});
+    }
+    void undo() const {
+        Record::undo();
+        if (own_before)
+            own_before->restore_drawn();
+        before.restore();
+    }
+    void redo() const {
+        Record::redo();
+        if (own_after)
+            own_after->restore_drawn();
+        after.restore();
+    }
+};
+
 } // namespace Records

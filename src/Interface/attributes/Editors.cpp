@@ -67,39 +67,18 @@ int whole_units(double length) {
     return cut(length + 1e-9);
 }
 
-/// The element and what rides on it go back to the very state the edit found or left them in, once a replay has
-/// carried them: lengths and angles are recorded rounded, a replay goes from the element's stance at the time, and an
-/// opening told that its end moved faces its host, which may face another way by then.
-template <class Record>
-struct Carrying : Record {
-    std::optional<Records::Stance> own_before, own_after = {}; ///< none for an end point's edit
-    Records::Carried before, after = {};
-    void undo() const {
-        Record::undo();
-        if (own_before)
-            own_before->restore_drawn();
-        before.restore();
-    }
-    void redo() const {
-        Record::redo();
-        if (own_after)
-            own_after->restore_drawn();
-        after.restore();
-    }
-};
-
 template <class Record>
 void carry_out(Line& line, const Record& record) {
-    Carrying<Record> carrying{record, Records::Stance::of(line), {}, Records::Carried::of({line.s, line.e}), {}};
+    Records::Carrying<Record> carrying{
+        record, Records::Stance::of(line), {}, Records::Carried::of({line.s, line.e}), {}};
     record.redo();
-    carrying.own_after = Records::Stance::of(line);
-    carrying.after = Records::Carried::of({line.s, line.e});
+    carrying.ended(line);
     line.document.undo.add_command(carrying);
 }
 
 template <class Record>
 void carry_out(A_Point& point, const Record& record) {
-    Carrying<Record> carrying{record, {}, {}, Records::Carried::of({&point}), {}};
+    Records::Carrying<Record> carrying{record, {}, {}, Records::Carried::of({&point}), {}};
     record.redo();
     carrying.after = Records::Carried::of({&point});
     point.document.undo.add_command(carrying);
@@ -289,9 +268,12 @@ Rules Font_Size_Attr(Text& text, const QString& label, bool recorded) {
     return {label, [&text](Measure) { return number_text(text.content().font_size) + "px"; },
             [&text, recorded](int step) {
                 const Text::Content before = text.content();
-                text.set_font_size(std::clamp(cut(before.font_size + step), 5, 60));
-                if (recorded && text.content().font_size != before.font_size)
-                    text.document.undo.add_command(Records::Text_Changed{&text, before, text.content()});
+                Text::Content after = before;
+                after.font_size = std::clamp(cut(before.font_size + step), 5, 60);
+                if (!recorded)
+                    text.set_font_size(after.font_size);
+                else if (after.font_size != before.font_size)
+                    carry_out(text, Records::Text_Changed{&text, before, after});
             }};
 }
 

@@ -29,7 +29,8 @@ void Text_Editor::edit(Text& text) {
     text_ = &text;
     before_ = text.content();
     before_.angle = cut(before_.angle); // what the label comes back to, and so what undo brings back
-    text.document.saved = false;        // closing the window must ask, though the typing has not reached the label yet
+    carried_before_ = Records::Carried::of({text.s, text.e});
+    text.document.saved = false; // closing the window must ask, though the typing has not reached the label yet
     toolbar().show_in_select_mode();
     Touch_Handler::touch_handler->off();
     Shelf::shelf->take_input(false);
@@ -70,7 +71,11 @@ void Text_Editor::on_done_button() {
     after.angle = cut(wrap_degrees(after.angle));
     text.set_content(after);
     text.document.symbol_layer.add_child(text);
-    text.document.undo.add_command(Records::Text_Changed{&text, before_, after});
+    // What rides on the label goes back where it stood when the editor opened; the label itself to the values that
+    // the editor brings back, its angle whole.
+    Records::Carrying<Records::Text_Changed> record{{&text, before_, after}, {}, {}, carried_before_, {}};
+    record.ended(text);
+    text.document.undo.add_command(record);
 
     input_.reset();
     remove_from_parent();
