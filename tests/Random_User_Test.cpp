@@ -10,6 +10,7 @@
 #include "Data/Open_Drawings.h"
 #include "Interface/Shelf.h"
 #include "Interface/prefs/Standard_Setup.h"
+#include "Interface/symbols/Text_Editor.h"
 #include "Platform/display/Text_Input.h"
 #include "support/Running_App.h"
 
@@ -107,7 +108,8 @@ protected:
 
     /// The label editor records what it changed only at DONE: until then the file is not the edit's.
     static bool editing_label() {
-        return find_text("DONE") && std::ranges::any_of(stage().text_inputs(), &Text_Input::on_stage);
+        return std::ranges::any_of(app().root.children(),
+                                   [](const Node* node) { return dynamic_cast<const Text_Editor*>(node) != nullptr; });
     }
 
     /// Notes the file after an edit, and fails at the first act after which the file is not the one noted for the

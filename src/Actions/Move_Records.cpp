@@ -70,8 +70,14 @@ void Carried::note(std::vector<const Line*> hosts) {
 void Carried::restore() const {
     for (const Stance& rider : riders)
         rider.restore();
-    for (const Stance& rider : riders)
+    // They stand as they stood for their hosts as the hosts stand now, as they do for them: a later draw of a host
+    // that has not moved since leaves them there.
+    for (const Stance& rider : riders) {
         rider.element->m_points.riders_in_place();
+        for (const End_State* end : {&rider.s, &rider.e})
+            if (end->carrier)
+                end->carrier->m_points.riders_in_place();
+    }
     for (const Stance& rider : riders)
         rider.element->draw();
 }
