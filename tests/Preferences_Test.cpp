@@ -1,5 +1,7 @@
+#include "Actions/Drawing_Files.h"
 #include "Data/Open_Drawings.h"
 #include "Data/elements/Wall.h"
+#include "Data/elements/Window.h"
 #include "Interface/boxes/Entry_Boxes.h"
 #include "Interface/manager/Load_File_Prefs.h"
 #include "Interface/prefs/Standard_Setup.h"
@@ -69,6 +71,23 @@ TEST_F(Preferences, ScaleIsUndoneButUnitsAreNot) {
     EXPECT_EQ(wall.e->position(), QPointF(100, 50));
     EXPECT_EQ(current().units, Unit_System::METERS);
     EXPECT_EQ(current().grid_size, 25);
+}
+
+// Even a window that stands off its place on a wall that moved since it last carried it stays where it stands.
+TEST_F(Preferences, AChangeOfUnitsMovesNothing) {
+    Wall& wall = current().add<Wall>({0, 0}, {400, 0});
+    const Window& window = current().add<Window>({100, 0}, {160, 0});
+    wall.m_points.add_m_point(*window.s, 0.25);
+    window.s->move_to({100, 3});
+    wall.e->set_position({400, 10});
+    const auto records = [] {
+        QStringList records = drawing_text(current()).split("}{");
+        records.removeFirst();
+        return records;
+    };
+    const QStringList before = records();
+    tap_text("METERS");
+    EXPECT_EQ(records(), before);
 }
 
 TEST_F(Preferences, FileScreenRenamesDeletesAndLoads) {

@@ -1,6 +1,7 @@
 #include "Interface/prefs_subpanels/Setting_Boxes.h"
 
 #include "Actions/Grid.h"
+#include "Actions/Move_Records.h"
 #include "Actions/Repaint.h"
 #include "Data/App.h"
 #include "Data/Open_Drawings.h"
@@ -12,8 +13,15 @@ void choose_units(Unit_System units) {
     Drawing& drawing = *Drawing::current_drawing;
     const bool was_imperial = Utility::is_imperial(drawing.units);
     drawing.set_units(units);
+    // Lengths read in the new units, and nothing moves: not even a rider that stood off its place.
+    Records::Carried riders;
+    for (Line* line : drawing.lines)
+        for (const M_Point::Rider& rider : line->m_points.riders())
+            for (Line* element : rider.point->users)
+                riders.riders.push_back(Records::Stance::of(*element));
     for (Line* line : drawing.lines)
         line->draw();
+    riders.restore();
     Merge::clean_merge_flags(drawing);
     drawing.grid_size = Utility::is_imperial(units) ? 12 : 25;
     Grid::grid->draw(true);
