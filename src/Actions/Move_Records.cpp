@@ -121,9 +121,11 @@ void Line_Dragged::redo() const {
 }
 
 // Told that its end moved, an opening faces the element that its end names, which the replay may not have put back
-// yet: one that rides on the opening, for one.
+// yet: one that rides on the opening, for one. And a symbol told that its far end moved follows it with its start,
+// a rounding off where the replay put it.
 void Line_Dragged::face(double angle, End_State End_Dragged::*state) const {
-    if (line->angle == angle)
+    if (line->angle == angle && s.point->position() == (s.*state).position &&
+        e.point->position() == (e.*state).position)
         return;
     line->angle = angle;
     line->draw();
