@@ -708,6 +708,30 @@ TEST_F(Drafting, AnElementDrawnOntoACornerIsOneStepThatGivesTheCornerBackAsItSto
     }
 }
 
+// A box's corner lands on a wall beside a corner off the grid and joins it; the next side's end then lands on that
+// joined corner, which it takes over as it is drawn.
+TEST_F(Drafting, UndoingABoxGivesBackACornerThatTwoOfItsSidesTookInTurn) {
+    const struct {
+        QPointF far_start, far_end, corner, box_from, box_to;
+    } cases[] = {
+        {{0, 0}, {100, 100}, {100.1, 0.3}, {100, -100}, {300, 0}},
+        {{0, 0}, {100, -100}, {100.1, -0.1}, {100, 100}, {-100, 0}},
+    };
+    for (const auto& [far_start, far_end, corner, box_from, box_to] : cases) {
+        restart();
+        walls({far_start, {100, 0}, far_end});
+        line(0).e->move_to(corner);
+        const QStringList before = file();
+        stroke(Mode::DRAW_SQUARE_WALL, {box_from, box_to});
+        const QStringList after = file();
+        plan().undo.undo();
+        EXPECT_EQ(file(), before) << corner.x() << "," << corner.y();
+        EXPECT_EQ(line(0).e, line(1).s);
+        plan().undo.redo();
+        EXPECT_EQ(file(), after) << corner.x() << "," << corner.y();
+    }
+}
+
 TEST_F(Drafting, UndoingADeleteJoinsTheCornerWhereItStoodToTheFraction) {
     walls({{0, 0}, {200, 0}, {200, 150}});
     line(0).e->move_to({200.6, 0.4});

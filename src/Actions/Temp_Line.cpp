@@ -36,7 +36,11 @@ void make_box(QPointF from, QPointF to) {
         const auto [start, end] = sides[i];
         if (start == end || document().check_for_duplicate_lines(start, end))
             continue;
+        const std::size_t landing = document().undo.done();
         made.sides[i] = &document().add<Kind>(start, end);
+        // A later side may land on a corner that an earlier one joined: undone after the box, its merge would part
+        // a corner that the box's own joins had already given back.
+        made.landed(document().undo.take_since<Records::Hard_Merged>(landing));
         made.join(i);
     }
     document().undo.add_command(made);

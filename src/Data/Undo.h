@@ -70,6 +70,22 @@ public:
     /// whose parts record themselves as they happen, such as an element whose ends join what they land on, is one
     /// step for the user, and undoing a part alone would leave a state that the edit never had.
     void fold_since(std::size_t place);
+    /// Takes the records of one kind added since `place` out of the stream, oldest first, for an edit that keeps
+    /// them among its own parts in the order they happened: undoing them after the edit's own would not be.
+    template <class Record>
+    std::vector<Record> take_since(std::size_t place) {
+        std::vector<Record> taken;
+        std::size_t kept = place;
+        for (std::size_t i = place; i < count_; ++i)
+            if (auto* command = dynamic_cast<Command_Of<Record>*>(stream_[i].get()))
+                taken.push_back(std::move(command->record));
+            else
+                stream_[kept++] = std::move(stream_[i]);
+        stream_.erase(stream_.begin() + static_cast<std::ptrdiff_t>(kept),
+                      stream_.begin() + static_cast<std::ptrdiff_t>(count_));
+        count_ = kept;
+        return taken;
+    }
 
     Signal<> changed; ///< a record was added or replayed
     /// Asked once an edit or a replay is done. False takes it back at once, so that nothing changed, and keeps the

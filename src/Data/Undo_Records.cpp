@@ -12,6 +12,11 @@ void Moved_Without_Snap::place(QPointF at_s, QPointF at_e) const {
     e.point->announce_move();
 }
 
+void Made_Square::landed(std::vector<Hard_Merged> merges) {
+    for (Hard_Merged& merge : merges)
+        joins.emplace_back(merge.point, std::move(merge.taken));
+}
+
 void Made_Square::join(std::size_t side) {
     for (A_Point* end : {sides[side]->s, sides[side]->e})
         if (end == sides[side]->s ? side > 0 : side > 1) {

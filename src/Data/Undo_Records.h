@@ -18,12 +18,25 @@ struct Made {
     void redo() const { element->un_delete_element(); }
 };
 
+/// A new element's end joins before the element is recorded. Until the element is back, the corner stays parted,
+/// as undoing the element left it; bringing the element back joins it.
+struct Hard_Merged {
+    static constexpr auto kind = Undo::HARD_MERGE;
+    A_Point* point;
+    Merge::Taken taken;
+    void undo() const { point->merge.give_back(taken); }
+    void redo() const;
+};
+
 /// A side that stood there already is null.
 struct Made_Square {
     Undo::Kind kind;
     std::array<Line*, 4> sides;
-    /// Of the sides' ends, what each join took over: corners that stood there already among it.
+    /// Of the sides' ends, what each join took over, in the order they joined: corners that stood there already
+    /// among it. Undo gives them back last first, each to the state the one before it left.
     std::vector<std::pair<A_Point*, Merge::Taken>> joins = {};
+    /// Keeps what a side's ends joined as they landed on what stands there, noted before the side's own joins.
+    void landed(std::vector<Hard_Merged> merges);
     /// Hard-merges a side with those before it, and with what stands at its corners.
     void join(std::size_t side);
     void undo() const;
@@ -38,16 +51,6 @@ struct Deleted {
     static constexpr auto kind = Undo::DELETE;
     std::vector<Line*> elements;
     void undo() const;
-    void redo() const;
-};
-
-/// A new element's end joins before the element is recorded. Until the element is back, the corner stays parted,
-/// as undoing the element left it; bringing the element back joins it.
-struct Hard_Merged {
-    static constexpr auto kind = Undo::HARD_MERGE;
-    A_Point* point;
-    Merge::Taken taken;
-    void undo() const { point->merge.give_back(taken); }
     void redo() const;
 };
 
