@@ -318,6 +318,32 @@ TEST_F(Panels, UndoOfAnExtensionStepHeldAtZeroRestoresTheSize) {
     EXPECT_EQ(line.s_extension_size, 3);
 }
 
+// A symbol draws itself again from its angle at a flip; once a move of its wall has carried it, undoing the flip
+// must give back the very places its ends stood, not where a draw puts them.
+TEST_F(Panels, UndoingAFlipOrASwingOfADoorGivesBackItsVeryEnds) {
+    for (const char* plate : {"FLIP", "CHANGE SWING"}) {
+        restart();
+        drawing().add<Wall>({0, 0}, {230, -137});
+        app().current_mode = Mode::DRAW_DOOR;
+        tap(drawing().to_stage({97, -58}));
+        app().current_mode = Mode::SELECT;
+        Line& door = *drawing().lines.back();
+        drag(drawing().to_stage({184, -110}), drawing().to_stage({221, -87}));
+        door.select();
+        app().panel_wanted.emit();
+        const QString before = drawing_text(drawing());
+        tap_text(plate);
+        const QString after = drawing_text(drawing());
+        ASSERT_NE(after, before) << plate;
+        for (int twice = 0; twice < 2; ++twice) {
+            drawing().undo.undo();
+            EXPECT_EQ(drawing_text(drawing()), before) << plate;
+            drawing().undo.redo();
+            EXPECT_EQ(drawing_text(drawing()), after) << plate;
+        }
+    }
+}
+
 TEST_F(Panels, DoorPlatesActOnceAndFollowTheKind) {
     auto& door = static_cast<Door&>(open<Door>());
     app().panel_wanted.emit();

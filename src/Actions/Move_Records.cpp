@@ -25,6 +25,10 @@ void End_State::restore(A_Point& point) const {
     point.set_position(position);
 }
 
+Undo& undo_of(const Line& element) {
+    return element.document.undo;
+}
+
 Stance Stance::of(Line& element) {
     return {&element, End_State::of(*element.s), End_State::of(*element.e), element.angle};
 }

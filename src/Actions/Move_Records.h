@@ -113,4 +113,16 @@ struct Carrying : Record {
     }
 };
 
+Undo& undo_of(const Line& element);
+
+/// Makes an edit of an element from a panel or an editor, and records it so that undo and redo give the element and
+/// what rides on it back the very states the edit found and left.
+template <class Record>
+void carry_out(Line& element, const Record& record) {
+    Carrying<Record> carrying{record, Stance::of(element), {}, Carried::of({element.s, element.e}), {}};
+    record.redo();
+    carrying.ended(element);
+    undo_of(element).add_command(carrying);
+}
+
 } // namespace Records

@@ -67,14 +67,7 @@ int whole_units(double length) {
     return cut(length + 1e-9);
 }
 
-template <class Record>
-void carry_out(Line& line, const Record& record) {
-    Records::Carrying<Record> carrying{
-        record, Records::Stance::of(line), {}, Records::Carried::of({line.s, line.e}), {}};
-    record.redo();
-    carrying.ended(line);
-    line.document.undo.add_command(carrying);
-}
+using Records::carry_out;
 
 template <class Record>
 void carry_out(A_Point& point, const Record& record) {

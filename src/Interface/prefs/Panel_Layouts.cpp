@@ -1,5 +1,6 @@
 #include "Interface/prefs/Panel_Layouts.h"
 
+#include "Actions/Move_Records.h"
 #include "Data/Drawing.h"
 #include "Data/Symbol_Records.h"
 #include "Data/Undo_Records.h"
@@ -21,10 +22,8 @@ Panel_Layout centre_and(Line& line, std::initializer_list<Attribute::Rules> rows
 
 template <class Record>
 Toggle undoable_toggle(const QString& label, By_Screen y, bool on, Record record) {
-    return {label, y, on, [record] {
-                record.redo();
-                record.element->document.undo.add_command(record);
-            }};
+    // A symbol draws itself again from its angle: undone, its ends come back a rounding off unless put back.
+    return {label, y, on, [record] { Records::carry_out(*record.element, record); }};
 }
 
 Toggle show_length(Line& line, By_Screen y) {
