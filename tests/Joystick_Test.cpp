@@ -1,5 +1,7 @@
+#include "Actions/Drawing_Files.h"
 #include "Actions/Grid.h"
 #include "Data/Open_Drawings.h"
+#include "Data/elements/Dimension_Line.h"
 #include "Data/elements/Door.h"
 #include "Data/elements/Wall.h"
 #include "Interface/Joystick.h"
@@ -80,6 +82,24 @@ TEST_F(Steering, HeldArrowRepeatsUntilThePointerLeaves) {
     EXPECT_EQ(wall.s->position(), QPointF(8, -1));
     EXPECT_EQ(drawing.undo.kinds(), std::vector(9, Undo::NUDGE));
     EXPECT_EQ(feedback, "±X\t" + drawing.length_text(8) + "\n±Y\t" + drawing.length_text(-1));
+}
+
+// A nudged handle goes to the tip of the size it gave, not where the step put it: undoing the nudge by a step back
+// gave a slanted extension another size.
+TEST_F(Steering, UndoingANudgedExtensionHandleGivesBackItsSize) {
+    auto& dimension = drawing.add<Dimension_Line>({0, 200}, {84, 254});
+    const int size = dimension.e_extension_size;
+    const QString before = drawing_text(drawing);
+    dimension.e_extension->select();
+    tap(joystick.arrows[Nudge_Button::RIGHT]);
+    ASSERT_NE(dimension.e_extension_size, size);
+    const QString after = drawing_text(drawing);
+    for (int twice = 0; twice < 2; ++twice) {
+        drawing.undo.undo();
+        EXPECT_EQ(drawing_text(drawing), before);
+        drawing.undo.redo();
+        EXPECT_EQ(drawing_text(drawing), after);
+    }
 }
 
 TEST_F(Steering, LockedElementNeitherMovesNorTurns) {

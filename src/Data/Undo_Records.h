@@ -73,6 +73,16 @@ struct Nudged {
     void redo() const { element->nudge(step); }
 };
 
+/// An end point or a handle was nudged. It need not stand where the step put it, as an extension's handle goes to the
+/// tip of the size it gave, so replays put it at the very places rather than step it back.
+struct Point_Nudged {
+    static constexpr auto kind = Undo::NUDGE;
+    A_Point* point;
+    QPointF before, after;
+    void undo() const { point->move_to(before); }
+    void redo() const { point->move_to(after); }
+};
+
 /// A path was dragged, or its offset typed. Unlike a nudge, that need not be by whole units.
 struct Path_Moved {
     static constexpr auto kind = Undo::NUDGE;

@@ -38,8 +38,14 @@ void Nudge_Button::nudge() {
     Element* const element = Drawing::current_drawing->current_element;
     if (!element || element->is_locked)
         return;
-    element->nudge(step);
-    element->document.undo.add_command(Records::Nudged{element, step});
+    if (auto* point = dynamic_cast<A_Point*>(element)) {
+        const QPointF before = point->position();
+        point->nudge(step);
+        element->document.undo.add_command(Records::Point_Nudged{point, before, point->position()});
+    } else {
+        element->nudge(step);
+        element->document.undo.add_command(Records::Nudged{element, step});
+    }
     nudged.emit();
     play(Sounds::click_1);
 }
