@@ -71,6 +71,20 @@ TEST_F(Steering, ATurnIsUndoneAndRedoneToTheVeryPlacesItsEndsStood) {
     EXPECT_EQ(slanted.e->position(), turned_end);
 }
 
+// Each move of a turn sets the element's length rounded: turned and brought back, it must stand as it stood.
+TEST_F(Steering, ATurnBroughtBackToWhereItBeganLeavesTheElementAsItStood) {
+    Wall& slanted = drawing.add<Wall>({768, 576}, {864, 672});
+    tap(toolbar().joystick_button);
+    const QString before = drawing_text(drawing);
+    const std::size_t records = drawing.undo.kinds().size();
+    press(on_ring(slanted.own_angle()));
+    for (const double pointer : {105.0, 75.0, 47.0})
+        move(on_ring(pointer));
+    release();
+    EXPECT_EQ(drawing_text(drawing), before);
+    EXPECT_EQ(drawing.undo.kinds().size(), records);
+}
+
 TEST_F(Steering, HeldArrowRepeatsUntilThePointerLeaves) {
     press(centre_of(joystick.arrows[Nudge_Button::RIGHT]));
     wait(950ms);

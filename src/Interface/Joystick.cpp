@@ -209,11 +209,16 @@ void Joystick::turn_toward(QPointF pointer) {
 
 void Joystick::end_turn(const Turn_Start& start) {
     Element* const element = drawing_->current_element;
-    if (!element || ring.rotation() == start.angle)
-        return while_turning_.clear();
-    const Records::Turned turn{element, start.angle, ring.rotation(), true, true};
     auto* const line = dynamic_cast<Line*>(element);
-    if (line && line == start.line && start.ends)
+    const bool turned_line = line && line == start.line && start.ends;
+    if (!element || ring.rotation() == start.angle) {
+        // Each step set the element's length rounded: brought back, it stands as it stood, as nothing is recorded.
+        if (turned_line)
+            start.ends->restore(*line);
+        return while_turning_.clear();
+    }
+    const Records::Turned turn{element, start.angle, ring.rotation(), true, true};
+    if (turned_line)
         drawing_->undo.add_command(Ring_Turned{turn, line, *start.ends, Ends::of(*line)});
     else
         drawing_->undo.add_command(turn);
