@@ -9,16 +9,22 @@
 
 namespace {
 
-void choose_units(Unit_System units) {
-    Drawing& drawing = *Drawing::current_drawing;
-    const bool was_imperial = Utility::is_imperial(drawing.units);
-    drawing.set_units(units);
-    // Lengths read in the new units, and nothing moves: not even a rider that stood off its place.
+/// The very stances of all that rides on an element, which a draw of its host would carry onto its place.
+Records::Carried riders_of(const Drawing& drawing) {
     Records::Carried riders;
     for (Line* line : drawing.lines)
         for (const M_Point::Rider& rider : line->m_points.riders())
             for (Line* element : rider.point->users)
                 riders.riders.push_back(Records::Stance::of(*element));
+    return riders;
+}
+
+void choose_units(Unit_System units) {
+    Drawing& drawing = *Drawing::current_drawing;
+    const bool was_imperial = Utility::is_imperial(drawing.units);
+    drawing.set_units(units);
+    // Lengths read in the new units, and nothing moves: not even a rider that stood off its place.
+    const Records::Carried riders = riders_of(drawing);
     for (Line* line : drawing.lines)
         line->draw();
     riders.restore();
@@ -32,22 +38,19 @@ void choose_units(Unit_System units) {
 }
 
 /// Each element gets back what it had at either scale rather than that scaled again: thicknesses are whole units, and
-/// a quarter of one is rounded; and what rides on an element is set in its place along it, which may have stood off
-/// it.
+/// a quarter of one is rounded; and what rides on an element is carried onto its place along it, which it may have
+/// stood off, and the way its host faced, which it may not have faced.
 struct Scale_Adjusted {
     static constexpr auto kind = Undo::ADJUST_DRAWING_SCALE;
     struct State {
         std::vector<std::pair<Line*, int>> thicknesses;
-        std::vector<std::pair<A_Point*, QPointF>> riders;
+        Records::Carried riders;
 
         static State of(const Drawing& drawing) {
             State state;
-            for (Line* line : drawing.lines) {
+            for (Line* line : drawing.lines)
                 state.thicknesses.emplace_back(line, line->wall_thickness);
-                for (A_Point* end : {line->s, line->e})
-                    if (end->registered_on)
-                        state.riders.emplace_back(end, end->position());
-            }
+            state.riders = riders_of(drawing);
             return state;
         }
     };
@@ -61,10 +64,9 @@ struct Scale_Adjusted {
         drawing->rescale(scale);
         for (const auto& [line, thickness] : state.thicknesses)
             line->wall_thickness = thickness;
-        for (const auto& [point, place] : state.riders)
-            point->set_position(place);
         for (const auto& [line, thickness] : state.thicknesses)
             line->draw();
+        state.riders.restore();
         Grid::grid->draw(true);
     }
 };
