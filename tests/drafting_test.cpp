@@ -935,6 +935,16 @@ TEST_F(Drafting, APathMovedByFractionsAndBackHasItsHitStrokeWhereItStood) {
     expect_exact_replay();
 }
 
+TEST_F(Drafting, APathPressedAndLetGoAHairFromWhereItWasPressedStaysWhereItStood) {
+    stroke(Mode::DRAW_FREEHAND, {{10, 10}, {50, 10}});
+    const QStringList before = file();
+    press(at({30, 10}));
+    move(at({30, 10}) + QPointF(3e-13, -3e-13));
+    release();
+    EXPECT_EQ(file(), before);
+    EXPECT_THAT(records(), ElementsAre(Undo::DRAW_LINE));
+}
+
 TEST_F(Drafting, ASlowlyDraggedPathStaysUnderThePointerAtAnyZoomAndScale) {
     stroke(Mode::DRAW_FREEHAND, {{10, 10}, {50, 10}});
     plan().rescale(2);

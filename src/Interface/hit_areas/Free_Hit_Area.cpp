@@ -19,7 +19,11 @@ void Free_Hit_Area::m_move(QPointF at) {
 }
 
 void Free_Hit_Area::m_end() {
+    // Points compare equal within a hair: a press let go a hair from where it began moved nothing, and the path goes
+    // back to its very place rather than stay a hair off with no record.
     if (path_.shape.position() != start_offset_)
         path_.document.undo.add_command(Records::Path_Moved{&path_, start_offset_, path_.shape.position()});
+    else
+        path_.move_line(start_offset_);
     path_.hit_area.set_alpha(0);
 }
