@@ -937,10 +937,17 @@ TEST_F(Drafting, APathMovedByFractionsAndBackHasItsHitStrokeWhereItStood) {
 
 TEST_F(Drafting, APathPressedAndLetGoAHairFromWhereItWasPressedStaysWhereItStood) {
     stroke(Mode::DRAW_FREEHAND, {{10, 10}, {50, 10}});
+    dynamic_cast<Freehand&>(line(0)).set_offset({0, 1});
     const QStringList before = file();
-    press(at({30, 10}));
-    move(at({30, 10}) + QPointF(3e-13, -3e-13));
-    release();
+    for (const QPointF hair : {QPointF(3e-13, -3e-13), QPointF()}) {
+        press(at({30, 11}));
+        move(at({30, 11}) + hair);
+        release();
+        EXPECT_EQ(file(), before) << hair.x();
+    }
+    // Nor does a tap snap it to the grid, as a drag would.
+    prefs().GRID_SNAPPING = true;
+    tap(at({30, 11}));
     EXPECT_EQ(file(), before);
     EXPECT_THAT(records(), ElementsAre(Undo::DRAW_LINE));
 }

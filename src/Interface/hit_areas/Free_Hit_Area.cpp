@@ -24,6 +24,6 @@ void Free_Hit_Area::m_end() {
     if (path_.shape.position() != start_offset_)
         path_.document.undo.add_command(Records::Path_Moved{&path_, start_offset_, path_.shape.position()});
     else
-        path_.move_line(start_offset_);
+        path_.set_offset(start_offset_);
     path_.hit_area.set_alpha(0);
 }
