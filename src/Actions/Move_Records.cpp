@@ -71,6 +71,15 @@ void Carried::note(std::vector<const Line*> hosts) {
                 }
 }
 
+Carried Carried::of_riders(const Drawing& drawing) {
+    Carried riders;
+    for (Line* line : drawing.lines)
+        for (const M_Point::Rider& rider : line->m_points.riders())
+            for (Line* element : rider.point->users)
+                riders.riders.push_back(Stance::of(*element));
+    return riders;
+}
+
 void Carried::restore() const {
     for (const Stance& rider : riders)
         rider.restore();

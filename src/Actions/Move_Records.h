@@ -46,6 +46,8 @@ struct Carried {
     std::vector<Stance> riders;
 
     static Carried of(std::initializer_list<A_Point*> points);
+    /// All that rides on the drawing's elements, which a draw of a host would carry onto its place and its way.
+    static Carried of_riders(const Drawing& drawing);
     /// Notes as well what rides on `hosts` and is not noted yet, nor among them.
     void note(std::vector<const Line*> hosts);
     /// Once the replay has carried them, back to the very state they were noted in.

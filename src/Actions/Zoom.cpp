@@ -1,6 +1,7 @@
 #include "Actions/Zoom.h"
 
 #include "Actions/Grid.h"
+#include "Actions/Move_Records.h"
 #include "Data/App.h"
 #include "Data/Open_Drawings.h"
 #include "Data/elements/Freehand.h"
@@ -72,12 +73,18 @@ void place_content(Drawing& drawing, const Places& places) {
 
 /// The places the content moves between are kept, rather than the shift: moved by it and back, a point need not
 /// come back to the very place it stood.
+/// What rides on an element gets back its very stance too: a host that draws turns it to the host's way as well.
 struct Re_Centered {
     static constexpr auto kind = Undo::RE_CENTER;
     Drawing* drawing;
     Places before, after;
-    void undo() const { centre_page(), place_content(*drawing, before); }
-    void redo() const { centre_page(), place_content(*drawing, after); }
+    Records::Carried riders_before, riders_after = {};
+    void undo() const { centre_page(), place_content(*drawing, before), riders_before.restore(); }
+    void redo() const {
+        centre_page(), place_content(*drawing, after);
+        if (!riders_after.riders.empty())
+            riders_after.restore();
+    }
 };
 
 } // namespace
@@ -122,11 +129,12 @@ void Zoom::re_center() {
     const QPointF shift = (drawing.position() - prefs().screen_centre()) / drawing.scale_x();
     if (shift.isNull())
         return;
-    Re_Centered record{&drawing, {}, {}};
+    Re_Centered record{&drawing, {}, {}, Records::Carried::of_riders(drawing)};
     for (Node* mover : movers_of(drawing)) {
         record.before.emplace_back(mover, mover->position());
         record.after.emplace_back(mover, mover->position() + shift);
     }
     record.redo();
+    record.riders_after = Records::Carried::of_riders(drawing);
     drawing.undo.add_command(std::move(record));
 }

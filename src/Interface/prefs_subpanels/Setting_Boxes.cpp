@@ -9,22 +9,12 @@
 
 namespace {
 
-/// The very stances of all that rides on an element, which a draw of its host would carry onto its place.
-Records::Carried riders_of(const Drawing& drawing) {
-    Records::Carried riders;
-    for (Line* line : drawing.lines)
-        for (const M_Point::Rider& rider : line->m_points.riders())
-            for (Line* element : rider.point->users)
-                riders.riders.push_back(Records::Stance::of(*element));
-    return riders;
-}
-
 void choose_units(Unit_System units) {
     Drawing& drawing = *Drawing::current_drawing;
     const bool was_imperial = Utility::is_imperial(drawing.units);
     drawing.set_units(units);
     // Lengths read in the new units, and nothing moves: not even a rider that stood off its place.
-    const Records::Carried riders = riders_of(drawing);
+    const Records::Carried riders = Records::Carried::of_riders(drawing);
     for (Line* line : drawing.lines)
         line->draw();
     riders.restore();
@@ -50,7 +40,7 @@ struct Scale_Adjusted {
             State state;
             for (Line* line : drawing.lines)
                 state.thicknesses.emplace_back(line, line->wall_thickness);
-            state.riders = riders_of(drawing);
+            state.riders = Records::Carried::of_riders(drawing);
             return state;
         }
     };
