@@ -847,6 +847,24 @@ TEST_F(Drafting, ADoorRidesNothingThatRidesOnIt) {
     EXPECT_EQ(first.s->registered_on, nullptr);
 }
 
+// A door keeps its width, so a line's end on a door on that line would be carried off by its own step at every move.
+TEST_F(Drafting, AnEndRidesNoDoorThatRidesOnItsOwnLine) {
+    stroke(Mode::DRAW_LINE, {{0, 0}, {200, 0}});
+    stroke(Mode::DRAW_DOOR, {{190, 2}});
+    Line& wall = line(0);
+    Line& door = line(1);
+    ASSERT_EQ(door.s->registered_on, &wall);
+    wall.e->soft_merge_request = true;
+    ASSERT_TRUE(wall.e->merge.soft_merge_point_to_closest_line());
+    ASSERT_EQ(wall.e->snapped_to_element, &door);
+    wall.e->merge.complete_merge();
+    EXPECT_EQ(wall.e->registered_on, nullptr);
+    const QPointF end = wall.e->position();
+    pull({0, 0}, {0, 40});
+    EXPECT_EQ(wall.e->position(), end);
+    expect_exact_replay();
+}
+
 TEST_F(Drafting, ADimensionShrunkToNothingKeepsItsHandlesAtTheTipsOfItsExtensions) {
     stroke(Mode::DRAW_DIMENSION_LINE, {{0, 0}, {200, 0}});
     auto& dimension = static_cast<Dimension_Line&>(line(0));

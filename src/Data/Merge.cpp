@@ -88,8 +88,11 @@ void Merge::complete_merge() {
     if (!host || host->is_deleted() || rule == Rides::never ||
         (rule == Rides::on_request && !point_.soft_merge_request))
         return;
-    // Walls that ride on each other round a pinwheel settle; a door on a window on that door would not.
-    if (rule == Rides::always && std::ranges::any_of(point_.users, [host](const Line* own) {
+    // Walls that ride on each other round a pinwheel settle: each end follows a fraction of its host's step. A door
+    // keeps its width and follows the whole step, so a door on a window on that door would not settle, nor would
+    // the end of a line on a door on that line.
+    const bool rigid = rule == Rides::always || rides(host->type) == Rides::always;
+    if (rigid && std::ranges::any_of(point_.users, [host](const Line* own) {
             return rides_on_own(*host, *own->s) || rides_on_own(*host, *own->e);
         }))
         return;
