@@ -732,6 +732,22 @@ TEST_F(Drafting, UndoingABoxGivesBackACornerThatTwoOfItsSidesTookInTurn) {
     }
 }
 
+// Two sides of the box start on the end of a line, one after the other; undone, neither leaves its corner behind
+// for the line's end to join when it comes back there.
+TEST_F(Drafting, UndoingABoxThatBeganOnAnEndLeavesNoCornerOfItsSides) {
+    stroke(Mode::DRAW_LINE, {{-100, 0}, {0, 0}});
+    stroke(Mode::DRAW_SQUARE, {{0, 0}, {100, 100}});
+    ASSERT_EQ(line(0).e, line(1).s);
+    plan().undo.undo();
+    for (const A_Point* point : plan().points)
+        EXPECT_FALSE(std::ranges::all_of(point->users, &Line::is_deleted)) << point->x() << "," << point->y();
+    pull({0, 0}, {0, 40});
+    pull({0, 40}, {0, 0});
+    EXPECT_EQ(ends(0), QLineF(-100, 0, 0, 0));
+    EXPECT_FALSE(line(0).e->hard_merged);
+    expect_exact_replay();
+}
+
 TEST_F(Drafting, UndoingADeleteJoinsTheCornerWhereItStoodToTheFraction) {
     walls({{0, 0}, {200, 0}, {200, 150}});
     line(0).e->move_to({200.6, 0.4});

@@ -162,7 +162,8 @@ void Merge::give_back(const Taken& taken) {
             if (now == corner.point)
                 continue;
             line->replace_end(*now, *corner.point);
-            if (now->users.empty())
+            // Left to elements that are gone, a corner would still be found and joined.
+            if (std::ranges::all_of(now->users, &Line::is_deleted))
                 now->soft_delete();
         }
         corner.point->hard_merged = corner.hard_merged;
