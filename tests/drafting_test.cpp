@@ -12,6 +12,7 @@
 #include "Data/elements/Dimension_Line.h"
 #include "Data/elements/Freehand.h"
 #include "Data/elements/Text.h"
+#include "Interface/hit_areas/Hit_Area.h"
 #include "Interface/prefs/Standard_Setup.h"
 #include "Interface/prefs_subpanels/Setting_Boxes.h"
 
@@ -686,6 +687,24 @@ TEST_F(Drafting, PressingAnEndAndLettingGoWhereItStandsLeavesTheFileAsItWas) {
         EXPECT_EQ(file(), before) << testing::PrintToString(body);
     }
     EXPECT_THAT(records(), Not(Contains(Undo::MOVE_LINE)));
+}
+
+// What rides on an element is carried as its end is dragged: let go a hair from where it was pressed, the end goes
+// back to its very place, and the door on the element with it.
+TEST_F(Drafting, AnEndDraggedAndLetGoAHairFromWhereItWasPressedLeavesItsRidersAsTheyStood) {
+    stroke(Mode::DRAW_DIMENSION_LINE, {{186, 99}, {-206, -99}});
+    stroke(Mode::DRAW_DOOR, {{-205.8, -99.1}});
+    ASSERT_EQ(line(1).s->registered_on, &line(0));
+    app().current_mode = Mode::SELECT;
+    const QStringList before = file();
+    Hit_Area& end = static_cast<Hit_Area&>(*line(0).e->hit_area.behaviour);
+    const QPointF from = line(0).e->position();
+    end.m_begin(from);
+    end.m_move(from + QPointF(0.1078, 0.0545));
+    end.m_move(from + QPointF(5e-14, 3e-14));
+    end.m_end();
+    EXPECT_EQ(file(), before);
+    EXPECT_THAT(records(), Not(Contains(Undo::MOVE_POINT)));
 }
 
 // An element's ends join what they land on before the element is recorded; undoing it alone would part a corner that

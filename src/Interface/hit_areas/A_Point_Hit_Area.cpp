@@ -66,8 +66,11 @@ void A_Point_Hit_Area::m_end() {
             record->ended();
     } else if (!same_place(point.position(), press_->before.position)) {
         // The pointer's way to the drawing and back may leave the point a rounding off where it was, which counts as
-        // no move and so has no record: it goes back to the very place. What follows it moved by less than it heeds.
+        // no move and so has no record: it goes back to the very place, and what rides on its elements, which the
+        // drag carried, with it.
         press_->before.restore(point);
+        point.announce_move();
+        press_->carried.restore();
     }
     press_.reset();
     hide_guide();
