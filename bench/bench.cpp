@@ -565,9 +565,14 @@ Zoom_Frames measure_far_curves() {
     return frames_at_zooms_1_and_3(5);
 }
 
-/// Frames of one freehand path of 400,000 points that scribbles to and fro over 600 by 400 units, all of it in view
-/// and selected, with the wide highlight that a press on it shows.
-Zoom_Frames measure_scribble() {
+/// Frames of one freehand path of 400,000 points that scribbles to and fro over 600 by 400 units, all of it in view:
+/// the frame that a press on it paints, where it turns to the colour of the selection, and a frame of its drag, with
+/// the wide highlight that the drag shows.
+struct Scribble_Frames {
+    Zoom_Frames press, drag;
+};
+
+Scribble_Frames measure_scribble() {
     Run run;
     constexpr int POINTS = 400'000, ACROSS = 1000;
     Draw_Path::Path path;
@@ -579,9 +584,33 @@ Zoom_Frames measure_scribble() {
     }
     Freehand& scribble = plan().add<Freehand>({}, {});
     scribble.free_init(std::move(path));
-    scribble.hit_area.set_alpha(Hit_Area::DRAG_ALPHA);
     plan().set_position(prefs().screen_centre());
-    return frames_at_zooms_1_and_3(3);
+    Scribble_Frames frames{};
+    for (Zoom_Frames* at_zoom : {&frames.press, &frames.drag}) {
+        const bool drag = at_zoom == &frames.drag;
+        double step = 0;
+        const auto frame = [&] {
+            if (drag)
+                scribble.set_offset({step += 0.5, 0});
+            else
+                scribble.select();
+            Stage::stage->snapshot();
+        };
+        const auto before = [&] {
+            if (drag)
+                return;
+            scribble.de_select();
+            Stage::stage->snapshot();
+        };
+        scribble.hit_area.set_alpha(drag ? Hit_Area::DRAG_ALPHA : 0);
+        end_event();
+        at_zoom->zoom_1_ms = time_ms(3, frame, before);
+        Zoom::zoom_by(3);
+        end_event();
+        at_zoom->zoom_3_ms = time_ms(3, frame, before);
+        Zoom::zoom_by(1.0 / 3);
+    }
+    return frames;
 }
 
 /// Start-up, resident size and idle CPU, each measured in a fresh process.
@@ -680,7 +709,7 @@ int child(int argc, char** argv, const QString& kind) {
 
 void print_table(const std::vector<Figures>& all, const Start_Up& start, std::optional<Stroke_Taps> taps,
                  std::optional<Far_Records> far = {}, std::optional<Zoom_Frames> curves = {},
-                 std::optional<Zoom_Frames> scribble = {}) {
+                 std::optional<Scribble_Frames> scribble = {}) {
     std::printf("| %-46s | %-38s | %-25s | %-4s |\n", "what", "measured", "must reach", "met");
     std::printf("|%s|%s|%s|%s|\n", QByteArray(48, '-').data(), QByteArray(40, '-').data(), QByteArray(27, '-').data(),
                 QByteArray(6, '-').data());
@@ -753,10 +782,14 @@ void print_table(const std::vector<Figures>& all, const Start_Up& start, std::op
                 .arg(ms(curves->zoom_1_ms), ms(curves->zoom_3_ms))
                 .arg(curves->zoom_3_ms / curves->zoom_1_ms, 0, 'f', 1),
             "zoom 3 <= 3x zoom 1", curves->zoom_3_ms <= 3 * curves->zoom_1_ms);
-    if (scribble)
-        row("frame of a scribble of 400,000 points, pressed",
-            QString("zoom 1 %1, zoom 3 %2").arg(ms(scribble->zoom_1_ms), ms(scribble->zoom_3_ms)),
-            "under 2 s, aim 100 ms", std::max(scribble->zoom_1_ms, scribble->zoom_3_ms) < 2000);
+    if (scribble) {
+        row("press frame, scribble of 400,000 points",
+            QString("zoom 1 %1, zoom 3 %2").arg(ms(scribble->press.zoom_1_ms), ms(scribble->press.zoom_3_ms)),
+            "under 2 s, aim 100 ms", std::max(scribble->press.zoom_1_ms, scribble->press.zoom_3_ms) < 2000);
+        row("drag frame of it, with its highlight",
+            QString("zoom 1 %1, zoom 3 %2").arg(ms(scribble->drag.zoom_1_ms), ms(scribble->drag.zoom_3_ms)),
+            "under 2 s", std::max(scribble->drag.zoom_1_ms, scribble->drag.zoom_3_ms) < 2000);
+    }
     row("start-up to first paint", QString("%1, empty Qt window %2").arg(ms(start.app_ms), ms(start.empty_ms)),
         "report", {});
     row("resident when empty",

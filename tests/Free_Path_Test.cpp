@@ -208,3 +208,29 @@ TEST_F(Round_Stroke_Test, ShowsAndTakesThePointerAsTheWholeStrokeDoes) {
         EXPECT_LT(hits, probes) << name;
     }
 }
+
+// A stroke painted again as it stood lays on the ink of its paint before; whatever changes what it shows is inked
+// anew, and looks as a stroke painted afresh.
+TEST_F(Round_Stroke_Test, PaintedAgainShowsWhatChangedSinceItsLastPaint) {
+    std::mt19937 random(5);
+    const QPainterPath first = wander(random, 3000), second = wander(random, 3000);
+    const auto afresh = [&](const QPainterPath& path, double width, Color color, QPointF at) {
+        Draw_Path::Round_Stroke round;
+        round.set_position(at);
+        round.set(path, width, color);
+        return painted(round);
+    };
+    Draw_Path::Round_Stroke round;
+    round.set(first, 3, 0xFFFFFF);
+    const QImage white = painted(round);
+    EXPECT_EQ(painted(round), white);
+    round.restyle(3, 0x00FF00);
+    EXPECT_EQ(painted(round), afresh(first, 3, 0x00FF00, {}));
+    round.restyle(5, 0x00FF00);
+    EXPECT_EQ(painted(round), afresh(first, 5, 0x00FF00, {}));
+    round.set(second, 5, 0x00FF00);
+    EXPECT_EQ(painted(round), afresh(second, 5, 0x00FF00, {}));
+    round.set_position({7, 3});
+    EXPECT_EQ(painted(round), afresh(second, 5, 0x00FF00, {7, 3}));
+    EXPECT_NE(painted(round), white);
+}

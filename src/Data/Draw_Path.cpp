@@ -195,18 +195,16 @@ QPainterPath flattened(const QPainterPath& path, double tolerance) {
     return lines;
 }
 
-/// `lines` inked (`Round_Ink`) and laid on as one layer. Ink takes the union of what the lines cover, so that where
-/// the path crosses itself it is no darker than one stroke, as the stroker's single outline would be.
-void stroke_as_ink(QPainter& painter, const QPainterPath& lines, const QColor& color, double width,
-                   const QRectF& device_area) {
-    const double ratio = painter.device()->devicePixelRatioF();
-    const QTransform to_device = painter.deviceTransform();
+/// `lines` inked (`Round_Ink`), to be laid on as one layer. Ink takes the union of what the lines cover, so that
+/// where the path crosses itself it is no darker than one stroke, as the stroker's single outline would be.
+Round_Ink::Inked ink_of(const QPainterPath& lines, double width, const QTransform& to_device,
+                        const QRectF& device_area) {
     const double radius = width / 2 * magnification(to_device), reach = radius + 1;
     const QRect pixels =
         (device_area & to_device.mapRect(lines.controlPointRect()).adjusted(-reach, -reach, reach, reach))
             .toAlignedRect();
     if (pixels.isEmpty())
-        return;
+        return {};
     Round_Ink ink(pixels, radius);
     QPointF pen;
     for (int i = 0; i < lines.elementCount(); ++i) {
@@ -216,12 +214,70 @@ void stroke_as_ink(QPainter& painter, const QPainterPath& lines, const QColor& c
             ink.add(pen, point);
         pen = point;
     }
+    return ink.inked();
+}
+
+void lay_on(QPainter& painter, const Round_Ink::Inked& ink, const QColor& color) {
+    if (ink.pixels.isEmpty())
+        return;
+    const double ratio = painter.device()->devicePixelRatioF();
     QImage layer = ink.image(color);
     layer.setDevicePixelRatio(ratio);
     painter.save();
     painter.resetTransform();
-    painter.drawImage(QPointF(pixels.topLeft()) / ratio, layer);
+    painter.drawImage(QPointF(ink.pixels.topLeft()) / ratio, layer);
     painter.restore();
+}
+
+/// The strokes inked last, for a frame that paints one of them again as it stood: a press on a path of many points
+/// only tints it and shows its highlight, and its ink is most of what a frame of it costs. Each holds a byte a pixel
+/// of what it covers of the device, so only a few are kept.
+class Recent_Inks {
+public:
+    struct Entry {
+        std::uint64_t stroke = 0; ///< the outline's key, 0 for none
+        double width = 0;
+        QTransform to_device;
+        QRectF device_area;
+        QPainterPath painted;
+        Round_Ink::Inked ink;
+
+        bool is(std::uint64_t key, double w, const QTransform& t, const QRectF& area) const {
+            return stroke == key && width == w && to_device == t && device_area == area;
+        }
+    };
+
+    const Entry* find(std::uint64_t stroke, double width, const QTransform& to_device, const QRectF& area) {
+        const auto found = std::ranges::find_if(
+            entries_, [&](const Entry& entry) { return entry.is(stroke, width, to_device, area); });
+        if (found == entries_.end())
+            return nullptr;
+        std::rotate(entries_.begin(), found, found + 1);
+        return &entries_.front();
+    }
+    /// Of an outline that is gone, or replaced.
+    void forget(std::uint64_t stroke) {
+        for (Entry& entry : entries_)
+            if (entry.stroke == stroke)
+                entry = {};
+    }
+    void keep(Entry entry) {
+        std::rotate(entries_.rbegin(), entries_.rbegin() + 1, entries_.rend());
+        entries_.front() = std::move(entry);
+    }
+
+private:
+    std::array<Entry, 3> entries_;
+};
+
+Recent_Inks& recent_inks() {
+    static Recent_Inks inks;
+    return inks;
+}
+
+std::uint64_t next_outline_key() {
+    static std::uint64_t last = 0;
+    return ++last;
 }
 
 /// Polygons whose union, filled by winding, is a round stroke within a box of the device. Each turns the same way,
@@ -383,8 +439,14 @@ QPainterPath fill_wide(QPainter& painter, const QPainterPath& part, const QRectF
 
 } // namespace
 
+Round_Stroke::~Round_Stroke() {
+    recent_inks().forget(outline_key_);
+}
+
 void Round_Stroke::set(QPainterPath outline, double width, Color color, double alpha) {
     outline_ = {}, runs_.clear(), last_painted_ = {}, reach_ = {};
+    recent_inks().forget(outline_key_);
+    outline_key_ = next_outline_key();
     const int count = outline.elementCount();
     for (int i = 0; i < count; ++i)
         if (const QPointF point = outline.elementAt(i); !(point.manhattanLength() < Bounds::far))
@@ -458,19 +520,27 @@ void Round_Stroke::paint_content(QPainter& painter, Tint tint) const {
     // its round cap stays out of sight too.
     const double reach = (hairline ? 0 : width_ / 2) + 2 * Bounds::fringe / pixels_per_unit;
     const QRectF area = from_device.mapRect(device_area);
-    last_painted_ = near_part(area, reach);
     const bool wide = !hairline && width_ / 2 * pixels_per_unit > std::max(device_area.width(), device_area.height());
-    if (!wide) // a tenth of a pixel is finer than the stroker's own flattening
-        last_painted_ = flattened(last_painted_, 0.1 / pixels_per_unit);
     const QPen pen(Effects::color(color_, tint, alpha_), hairline ? 0 : width_, Qt::SolidLine, Qt::RoundCap,
                    Qt::RoundJoin);
-    if (wide)
+    if (const auto* inked = recent_inks().find(outline_key_, width_, to_device, device_area)) {
+        last_painted_ = inked->painted;
+        return lay_on(painter, inked->ink, pen.color());
+    }
+    last_painted_ = near_part(area, reach);
+    if (!wide) // a tenth of a pixel is finer than the stroker's own flattening
+        last_painted_ = flattened(last_painted_, 0.1 / pixels_per_unit);
+    if (wide) {
         last_painted_ =
             from_device.map(fill_wide(painter, last_painted_, device_area, width_ / 2 * pixels_per_unit, pen.brush()));
-    else if (!hairline && last_painted_.elementCount() > INKED_PAST)
-        stroke_as_ink(painter, last_painted_, pen.color(), width_, device_area);
-    else
+    } else if (!hairline && last_painted_.elementCount() > INKED_PAST) {
+        Recent_Inks::Entry inked{outline_key_, width_,        to_device,
+                                 device_area,  last_painted_, ink_of(last_painted_, width_, to_device, device_area)};
+        lay_on(painter, inked.ink, pen.color());
+        recent_inks().keep(std::move(inked));
+    } else {
         painter.strokePath(last_painted_, pen);
+    }
 }
 
 bool Round_Stroke::content_contains(QPointF local) const {

@@ -5,6 +5,7 @@
 
 #include <QPainterPath>
 
+#include <cstdint>
 #include <vector>
 
 namespace Draw_Path {
@@ -29,6 +30,9 @@ QPainterPath draw(const Path& path);
 class Round_Stroke : public Node {
 public:
     Round_Stroke() { mouse_enabled = false; }
+    ~Round_Stroke() override;
+    Round_Stroke(const Round_Stroke&) = delete;
+    Round_Stroke& operator=(const Round_Stroke&) = delete;
 
     /// `width` 0 is a hairline. An outline with a point that is not finite or out of all reach shows nothing.
     void set(QPainterPath outline, double width, Color color, double alpha = 1);
@@ -62,8 +66,9 @@ private:
     double width_ = 0;
     Color color_ = 0;
     double alpha_ = 1;
-    QRectF points_; ///< of the outline's points, control points included
-    QRectF reach_;  ///< the outline's control points, grown by half the width; null while nothing shows
+    QRectF points_;                 ///< of the outline's points, control points included
+    QRectF reach_;                  ///< the outline's control points, grown by half the width; null while nothing shows
+    std::uint64_t outline_key_ = 0; ///< new with each outline: what its ink is kept by
     mutable QPainterPath last_painted_;
 };
 

@@ -120,7 +120,7 @@ std::uint8_t Round_Ink::depth(double distance) const {
     return std::uint8_t(std::clamp(radius_ + 0.5 - distance, 0.0, 1.0) * 255 + 0.5);
 }
 
-QImage Round_Ink::image(const QColor& color, Way way) {
+Round_Ink::Inked Round_Ink::inked(Way way) {
     coverage_.assign(std::size_t(width_) * height_, 0);
     if (way == Way::cheaper) {
         // A row a line crosses costs about as much as six pixels do, each looked at for its distance; the margin
@@ -132,16 +132,21 @@ QImage Round_Ink::image(const QColor& color, Way way) {
         way = thick && small && radius_ >= NARROW ? Way::by_distance : Way::line_by_line;
     }
     way == Way::by_distance ? ink_by_distance() : ink_line_by_line();
+    return {pixels_, std::move(coverage_)};
+}
+
+QImage Round_Ink::Inked::image(const QColor& color) const {
     std::array<QRgb, 256> shades;
     for (int value = 0; value < 256; ++value) {
         const int alpha = int(std::lround(color.alphaF() * value));
         shades[value] = qPremultiply(qRgba(color.red(), color.green(), color.blue(), alpha));
     }
-    QImage picture(pixels_.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < height_; ++y) {
+    const int width = pixels.width();
+    QImage picture(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < pixels.height(); ++y) {
         auto* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        const std::uint8_t* row = coverage_.data() + std::size_t(y) * width_;
-        for (int x = 0; x < width_; ++x)
+        const std::uint8_t* row = coverage.data() + std::size_t(y) * width;
+        for (int x = 0; x < width; ++x)
             out[x] = shades[row[x]];
     }
     return picture;

@@ -25,9 +25,18 @@ public:
 
     /// The line from `from` to `to`, in device pixels.
     void add(QPointF from, QPointF to);
-    /// The ink of the lines added, in `color`, to lay on at the top left of the pixels. Pixels within half a pixel
-    /// of the pen's edge are inked by how far within it their centres lie, as the rasterizer's smoothing would.
-    QImage image(const QColor& color, Way way = Way::cheaper);
+    /// How much of each pixel the lines cover, which can be laid on in any colour.
+    struct Inked {
+        QRect pixels;
+        std::vector<std::uint8_t> coverage; ///< a byte a pixel, row by row
+        /// In `color`, to lay on at the top left of the pixels.
+        QImage image(const QColor& color) const;
+    };
+
+    /// The ink of the lines added. Pixels within half a pixel of the pen's edge are inked by how far within it their
+    /// centres lie, as the rasterizer's smoothing would.
+    Inked inked(Way way = Way::cheaper);
+    QImage image(const QColor& color, Way way = Way::cheaper) { return inked(way).image(color); }
     const QRect& pixels() const { return pixels_; }
 
 private:
