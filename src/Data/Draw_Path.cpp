@@ -230,8 +230,8 @@ void lay_on(QPainter& painter, const Round_Ink::Inked& ink, const QColor& color)
 }
 
 /// The strokes inked last, for a frame that paints one of them again as it stood: a press on a path of many points
-/// only tints it and shows its highlight, and its ink is most of what a frame of it costs. Each holds a byte a pixel
-/// of what it covers of the device, so only a few are kept.
+/// only tints it, a panel opened over it leaves it be, and its ink is most of what a frame of it costs. Each holds a
+/// byte a pixel of what it covers of the device, so only a few are kept.
 class Recent_Inks {
 public:
     struct Entry {
