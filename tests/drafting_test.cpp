@@ -900,6 +900,39 @@ TEST_F(Drafting, AnEndRidesNoDoorThatRidesOnItsOwnLine) {
     expect_exact_replay();
 }
 
+// A short wall from a corner to a point of the corner's other wall rides on that wall by its start. A replay of a
+// drag of the other wall carries that start along it again, a rounding off where it stood.
+TEST_F(Drafting, UndoingADragOfAWallGivesBackTheVeryEndsOfAWallOfItsCornerThatRidesOnIt) {
+    int differing = 0;
+    for (const double along : {0.004395144411887819, 0.0137, 0.0291, 0.0453, 0.0619, 0.0877})
+        for (const QPointF by : {QPointF(528, -144), QPointF(-132, 84), QPointF(36, 300)}) {
+            restart();
+            walls({{-72, 0}, {-240, -100}});
+            walls({{-80, 10}, {-72, 0}});
+            Line& rider = line(1);
+            ASSERT_EQ(rider.e, line(0).s);
+            rider.s->set_position(QLineF(-72, 0, -240, -100).pointAt(along) + QPointF(0.01, -0.02));
+            rider.s->soft_merge_request = true;
+            ASSERT_TRUE(rider.s->merge.soft_merge_point_to_closest_line());
+            rider.s->merge.complete_merge();
+            ASSERT_EQ(rider.s->registered_on, &line(0));
+            const QStringList before = file();
+            Hit_Area& body = static_cast<Hit_Area&>(*line(0).hit_area.behaviour);
+            const QPointF from = QLineF(line(0).s->position(), line(0).e->position()).center();
+            body.m_begin(from);
+            body.m_move(from + by / 2);
+            body.m_move(from + by);
+            body.m_end();
+            ASSERT_THAT(records(), Contains(Undo::MOVE_LINE));
+            const QStringList after = file();
+            plan().undo.undo();
+            differing += file() != before;
+            plan().undo.redo();
+            differing += file() != after;
+        }
+    EXPECT_EQ(differing, 0) << "of 36 replays";
+}
+
 TEST_F(Drafting, ADimensionShrunkToNothingKeepsItsHandlesAtTheTipsOfItsExtensions) {
     stroke(Mode::DRAW_DIMENSION_LINE, {{0, 0}, {200, 0}});
     auto& dimension = static_cast<Dimension_Line&>(line(0));

@@ -54,7 +54,15 @@ Carried Carried::of(std::initializer_list<A_Point*> points) {
     Carried carried;
     std::vector<const Line*> hosts;
     for (const A_Point* point : points)
-        hosts.insert(hosts.end(), point->users.begin(), point->users.end());
+        for (Line* user : point->users) {
+            hosts.push_back(user);
+            // An element that ends at the points and rides on one of them by its other end is carried by the
+            // replay as well: a short wall from a corner to a point of the corner's other wall, for one.
+            const bool rides = user->s->registered_on || user->e->registered_on;
+            if (rides &&
+                std::ranges::none_of(carried.riders, [user](const Stance& noted) { return noted.element == user; }))
+                carried.riders.push_back(Stance::of(*user));
+        }
     carried.note(std::move(hosts));
     return carried;
 }
