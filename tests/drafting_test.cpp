@@ -933,6 +933,31 @@ TEST_F(Drafting, UndoingADragOfAWallGivesBackTheVeryEndsOfAWallOfItsCornerThatRi
     EXPECT_EQ(differing, 0) << "of 36 replays";
 }
 
+// A panel that keeps its releases to itself, as a box of the preferences does, must not keep a drag or a stroke
+// from ending when the pointer is let go over it.
+TEST_F(Drafting, ADragOrAStrokeLetGoOverAPanelThatTakesItsReleaseEnds) {
+    walls({{0, 0}, {200, 0}});
+    Node panel;
+    QPainterPath box;
+    box.addRect(at({150, 100}).x(), at({150, 100}).y(), 200, 200);
+    panel.graphics.fill(box, {.color = 0x333333});
+    panel.events().release.listen([](Pointer_Event& event) { event.consume(); });
+    stage().add_child(panel);
+    app().current_mode = Mode::SELECT;
+    drag(at({200, 0}), at({160, 120}) + QPointF(20, 20));
+    EXPECT_THAT(records(), ElementsAre(Undo::DRAW_WALL, Undo::MOVE_POINT));
+    move(at({300, 300}));
+    EXPECT_EQ(records().size(), 2u);
+    const QPointF end = line(0).e->position();
+    move(at({-300, 300}));
+    EXPECT_EQ(line(0).e->position(), end) << "the end follows the pointer no more";
+    stroke(Mode::DRAW_WALL, {{-200, -200}, {160, 120}});
+    EXPECT_EQ(records().size(), 3u);
+    move(at({-300, 300}));
+    EXPECT_EQ(records().size(), 3u);
+    panel.remove_from_parent();
+}
+
 TEST_F(Drafting, ADimensionShrunkToNothingKeepsItsHandlesAtTheTipsOfItsExtensions) {
     stroke(Mode::DRAW_DIMENSION_LINE, {{0, 0}, {200, 0}});
     auto& dimension = static_cast<Dimension_Line&>(line(0));

@@ -78,7 +78,7 @@ void Touch_Handler::on_press(QPointF at) {
     Grid::grid->show();
     Node_Events& events = Stage::stage->events();
     gesture_ += events.move.connect([this](Pointer_Event& event) { on_move(local_point(event)); });
-    gesture_ += events.release.connect([this](Pointer_Event&) { on_release(); });
+    gesture_ += Stage::stage->released.connect([this] { on_release(); });
 }
 
 void Touch_Handler::place(QPointF at) {

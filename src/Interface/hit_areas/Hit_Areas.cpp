@@ -71,7 +71,7 @@ void Hit_Areas::on_press(Hit_Area& area, Pointer_Event& event) {
     dragged_ = &area;
     Node_Events& events = Stage::stage->events();
     drag_ += events.move.connect([this](Pointer_Event& move) { dragged_->m_move(Touch_Handler::local_point(move)); });
-    drag_ += events.release.connect([this](Pointer_Event&) { end_drag(); });
+    drag_ += Stage::stage->released.connect([this] { end_drag(); });
 }
 
 void Hit_Areas::end_drag() {

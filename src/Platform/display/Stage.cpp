@@ -85,6 +85,7 @@ void Stage::pointer_release(QPointF at) {
     const Node_Ref target = point_at(at);
     const bool clicked = std::exchange(pointer_down_, false) && target.get() == pressed_.get();
     bubble(&Node_Events::release, target);
+    released.emit();
     if (clicked && target.get() && target.get()->on_stage())
         bubble(&Node_Events::click, target);
     end_pointer_event();

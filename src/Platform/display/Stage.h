@@ -26,6 +26,9 @@ public:
     void pointer_press(QPointF at);
     void pointer_move(QPointF at);
     void pointer_release(QPointF at);
+    /// Each release, once it has gone through the nodes under the pointer, whether one of them took it or not: what
+    /// a press began ends here, even when the pointer is let go over a panel that keeps its releases to itself.
+    Signal<> released;
     /// Follows the second release of a double tap; goes to a node only if both taps landed on it.
     void pointer_double_click(QPointF at);
     /// The pointer is over nothing any more: the mouse left the window, or the finger was lifted.
