@@ -1,5 +1,6 @@
 #include "Interface/symbols/Kind_Palette.h"
 
+#include "Actions/Move_Records.h"
 #include "Data/App.h"
 #include "Data/Drawing.h"
 #include "Data/Sounds.h"
@@ -45,10 +46,15 @@ void Kind_Palette::pick(int kind, std::optional<double> width) {
                                  symbol,
                                  {symbol->sub_type, symbol->s_width, symbol->label_status},
                                  {kind, width.value_or(symbol->s_width), symbol->label_status}};
+    // Drawn again in its new kind, a door on a wall is set on the wall anew, a rounding off where it stood: undo and
+    // redo give it and what rides on it back the very stance.
+    Records::Carrying<Records::Type_Changed> carrying{
+        change, Records::Stance::of(*symbol), {}, Records::Carried::of({symbol->s, symbol->e}), {}};
     symbol->s_width = change.after.s_width;
     symbol->change_type(kind);
     symbol->make_default();
-    change.after.label_status = symbol->label_status;
-    symbol->document.undo.add_command(change);
+    static_cast<Records::Type_Changed&>(carrying).after.label_status = symbol->label_status;
+    carrying.ended(*symbol);
+    symbol->document.undo.add_command(carrying);
     Property_Panels::property_panels->show();
 }
